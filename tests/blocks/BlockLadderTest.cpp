@@ -1,0 +1,158 @@
+#include "RecordTestSupport.h"
+
+#include "blocks/BlockConnector.h"
+#include "blocks/BlockFactory.h"
+#include "blocks/BlockLadder.h"
+#include "blocks/BlockTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BlockLadderTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterBlockClasses(); }
+
+    BOOL HasComment(CVetlaDoc& doc, int nOperand)
+    {
+        CString strComment;
+        return doc.m_mapOperandComment.Lookup(nOperand, strComment);
+    }
+
+    // Takes the element out of its document's list and destroys it, in that order.
+    void Delete(CVetlaDoc& doc, CBlockObj* pBlock)
+    {
+        const POSITION pos = doc.m_blockList.Find(pBlock);
+        ASSERT_NE(pos, nullptr);
+        doc.m_blockList.RemoveAt(pos);
+        delete pBlock;
+    }
+
+    template <class T>
+    T* AddElement(int nType, int nOperand)
+    {
+        T* pBlock = m_active.Add(new T(nType));
+        pBlock->m_nOperand = nOperand;
+        return pBlock;
+    }
+
+    ActiveDocument m_active{DOC_TYPE_LAD};
+};
+
+TEST_F(BlockLadderTest, ConnectorPairHasOneSideEach)
+{
+    CBlockMale male(BT_MALE);
+    CBlockFemale female(BT_FEMALE);
+    EXPECT_EQ(male.m_nInputs, 1);
+    EXPECT_EQ(male.m_nOutputs, 0);
+    EXPECT_EQ(male.m_nPinSource[0], LINK_OPEN);
+    EXPECT_EQ(female.m_nInputs, 0);
+    EXPECT_EQ(female.m_nOutputs, 1);
+    EXPECT_EQ(female.m_nPinKind[10], PINKIND_DIGITAL) << "a female feeds the rung in a ladder";
+    EXPECT_EQ(male.m_nOperand, 0);
+    EXPECT_EQ(female.m_nOperand, 0);
+}
+
+TEST_F(BlockLadderTest, CommentStaysWhileAnotherElementUsesTheOperand)
+{
+    CVetlaDoc& doc = m_active.Doc();
+    doc.m_mapOperandComment.SetAt(101, _T("start button"));
+    auto* pFirst = AddElement<CBlockMake>(BT_MAKE, 101);
+    auto* pSecond = AddElement<CBlockBreak>(BT_BREAK, 101);
+    Delete(doc, pFirst);
+    EXPECT_TRUE(HasComment(doc, 101));
+    Delete(doc, pSecond);
+    EXPECT_FALSE(HasComment(doc, 101));
+}
+
+TEST_F(BlockLadderTest, EachClassCleansOnlyItsOwnOperandRanges)
+{
+    struct Case {
+        int nType;
+        int nOperand;
+        bool bCleaned;
+    };
+    const Case cases[] = {
+        {BT_MAKE, 355, true},          {BT_MAKE, 1063, true},       {BT_MAKE, 2900, true},
+        {BT_MAKE, 356, false},         {BT_MAKE, 21000, false},     {BT_ACONTACT, 4127, true},
+        {BT_ACONTACT, 22000, false},   {BT_RELAY_COIL, 727, true},  {BT_INV_OUT, 1827, true},
+        {BT_RELAY_COIL, 4927, true},   {BT_RELAY_COIL, 4928, false}, {BT_AOUT_LAD, 4261, true},
+        {BT_AOUT_LAD, 4799, true},     {BT_AOUT_LAD, 4262, false},
+    };
+    CVetlaDoc& doc = m_active.Doc();
+    for (const Case& c : cases) {
+        doc.m_mapOperandComment.SetAt(c.nOperand, _T("note"));
+        CBlockObj* pBlock = m_active.Add(CreateBlockForType(c.nType, nullptr));
+        pBlock->m_nOperand = c.nOperand;
+        Delete(doc, pBlock);
+        EXPECT_EQ(HasComment(doc, c.nOperand), !c.bCleaned) << c.nType << " " << c.nOperand;
+        doc.m_mapOperandComment.RemoveAll();
+    }
+}
+
+TEST_F(BlockLadderTest, OnlyAnotherAnalogOutputKeepsAnAnalogOutputsComment)
+{
+    CVetlaDoc& doc = m_active.Doc();
+    doc.m_mapOperandComment.SetAt(4230, _T("valve"));
+    auto* pOther = m_active.Add(new CBlockObj(BT_ANALOG_OUT, 1));
+    pOther->m_nOperand = 4230;
+    auto* pOutput = AddElement<CBlockAOutLAD>(BT_AOUT_LAD, 4230);
+    Delete(doc, pOutput);
+    EXPECT_FALSE(HasComment(doc, 4230));
+
+    doc.m_mapOperandComment.SetAt(4230, _T("valve"));
+    AddElement<CBlockAOutLAD>(BT_AOUT_LAD, 4230);
+    Delete(doc, AddElement<CBlockAOutLAD>(BT_AOUT_LAD, 4230));
+    EXPECT_TRUE(HasComment(doc, 4230));
+}
+
+// The active view may show another document when an element goes (a document closing in the
+// background): the element cleans its own document's map.
+TEST_F(BlockLadderTest, DestructorCleansItsOwnDocumentNotTheActiveOne)
+{
+    CVetlaDoc& own = m_active.Doc();
+    auto* pContact = AddElement<CBlockMake>(BT_MAKE, 102);
+    own.m_mapOperandComment.SetAt(102, _T("own"));
+
+    CVetlaDoc other;
+    other.m_nDocType = DOC_TYPE_LAD;
+    other.m_mapOperandComment.SetAt(102, _T("other"));
+    m_active.View().m_pDocument = &other;
+
+    Delete(own, pContact);
+    EXPECT_FALSE(HasComment(own, 102));
+    EXPECT_TRUE(HasComment(other, 102));
+    m_active.View().m_pDocument = &own;
+}
+
+TEST_F(BlockLadderTest, LoadedElementBelongsToTheArchivesDocument)
+{
+    CBlockRelayCoil coil(BT_RELAY_COIL);
+    coil.m_nOperand = 600;
+    const Bytes bytes = StoreObject(&coil);
+
+    CVetlaDoc target;
+    target.m_nDocType = DOC_TYPE_LAD;
+    target.m_mapOperandComment.SetAt(600, _T("pump"));
+    m_active.Doc().m_mapOperandComment.SetAt(600, _T("active"));
+    auto pLoaded = LoadObjectAs<CBlockRelayCoil>(bytes, &target);
+    ASSERT_TRUE(pLoaded);
+    EXPECT_EQ(pLoaded->m_pOwnerDoc, &target);
+    pLoaded.reset();
+    EXPECT_FALSE(HasComment(target, 600));
+    EXPECT_TRUE(HasComment(m_active.Doc(), 600));
+}
+
+TEST_F(BlockLadderTest, ElementWithoutADocumentTouchesNoMap)
+{
+    m_active.View().m_pDocument = nullptr;
+    auto pContact = std::make_unique<CBlockMake>(BT_MAKE);
+    m_active.View().m_pDocument = &m_active.Doc();
+    EXPECT_EQ(pContact->m_pOwnerDoc, nullptr);
+    pContact->m_nOperand = 103;
+    m_active.Doc().m_mapOperandComment.SetAt(103, _T("kept"));
+    pContact.reset();
+    EXPECT_TRUE(HasComment(m_active.Doc(), 103));
+}
+
+}  // namespace
