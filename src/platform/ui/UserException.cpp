@@ -1,0 +1,5 @@
+#include "platform/ui/UserException.h"
+
+IMPLEMENT_DYNAMIC(CUserException, CException)
+
+void AfxThrowUserException() { throw new CUserException; }
