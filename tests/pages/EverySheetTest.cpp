@@ -7,7 +7,7 @@
 // second point, a third decimal and a paste, holds what was typed or its bound, and OK stores
 // what it shows once it is left; the boxes of the pages that are numeric boxes are no plain edits.
 // Every stored setting a sheet shows, given a value its control cannot show as it is, is shown
-// whole and comes back unchanged from an untouched OK.
+// whole and comes back unchanged from an untouched OK, or brought into range as it was shown.
 #include "SheetFixture.h"
 
 #include "blocks/BlockTypes.h"
@@ -353,64 +353,6 @@ TEST_F(EverySheet, EveryNumberBoxHoldsWhatWasTypedOrItsBound)
 // and above a range, an index no list or radio offers, more digits than a box, an exponent form.
 constexpr double kGivenValues[] = {-1, 99999, 123.45, 1e-5};
 
-// Settings whose page still rewrites a given value it cannot show (a list or a time row that
-// starts at its first entry, a scaling that settles the range, a hexadecimal box's bound): the
-// sweep counts them apart, so that any other setting that an untouched OK changes fails.
-const std::map<int, std::set<std::string>> kStillRewritten = {
-    {BT_DPR, {"P8"}},
-    {BT_DDR, {"P8"}},
-    {BT_MPLR, {"P8", "X0"}},
-    {BT_PLR, {"P8"}},
-    {BT_CPG, {"P8"}},
-    {BT_RPR, {"P8", "X0"}},
-    {BT_APG, {"P8", "X0"}},
-    {BT_RG, {"P8", "X0"}},
-    {BT_SLS, {"X0"}},
-    {BT_MFS, {"P8", "X0"}},
-    {BT_WT, {"Cam0Off0", "Cam0Off1", "Cam0On0", "Cam0On1", "Cam1Off0", "Cam1Off1", "Cam1On0", "Cam1On1", "Cam2Off0", "Cam2Off1", "Cam2On0", "Cam2On1"}},
-    {BT_YT, {"P8", "X0"}},
-    {BT_IN, {"Aux1", "Aux2", "Aux3"}},
-    {BT_ANALOG_IN, {"Aux1", "Aux2", "Aux3"}},
-    {BT_FKEY, {"Aux1", "Aux2", "Aux3"}},
-    {BT_HCOUNTER, {"P8"}},
-    {BT_THTRG, {"X0"}},
-    {BT_ACOMP, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_ATHTRG, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_AAMP, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_AWDOG, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_ADTRG, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_MSGTEXT, {"MsgSetting0", "MsgSetting11", "MsgSetting3", "MsgSetting5", "MsgSetting7", "MsgSetting9"}},
-    {BT_MR, {"P10", "Port", "name"}},
-    {BT_MW, {"P10", "Port", "name"}},
-    {BT_AMATH, {"Decimals"}},
-    {BT_AMUX, {"Decimals"}},
-    {BT_ARAMP, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_PI, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_PWM, {"Decimals", "Gain", "Offset", "RangeMax", "RangeMin", "Sensor", "Unit"}},
-    {BT_MAXMIN, {"P9"}},
-    {BT_AVGVAL, {"P8", "P9"}},
-    {BT_ROL, {"P9"}},
-    {BT_ROR, {"P9"}},
-    {BT_SHL, {"P9"}},
-    {BT_SHR, {"P9"}},
-    {BT_ANDM, {"P9"}},
-    {BT_ORM, {"P1", "P9", "name"}},
-    {BT_NANDM, {"P1", "P9", "name"}},
-    {BT_NORM, {"P1", "P9", "name"}},
-    {BT_XORM, {"P1", "P9", "name"}},
-    {BT_ARRMXIV, {"X0", "X1"}},
-    {BT_RAND, {"P9"}},
-    {BT_SMC, {"X1"}},
-    {BT_SMCE, {"X1", "X6"}},
-    {BT_PTO, {"X1"}},
-    {BT_PTOE, {"X1", "X6"}},
-    {BT_WORD2BIT, {"P9"}},
-    {BT_UDC, {"P5", "P6", "P8", "P9", "X0", "X1"}},
-    {BT_CRC16, {"X0", "X1"}},
-    {BT_MOD, {"P9"}},
-    {BT_REM, {"P9"}},
-};
-
 // The stored settings of a block by name: a number each, the name and the parameter text.
 struct Settings {
     explicit Settings(CBlockObj& block) : fields(catalogue::FieldsOf(block))
@@ -449,7 +391,9 @@ struct Settings {
 
 // Every block type of the type table that has a sheet, every stored setting that a control of
 // the sheet shows, each at the values of the table: the sheet shows what it holds whole, and an
-// untouched OK stores the record as it was, without a refusal.
+// untouched OK stores the record as it was, without a refusal, or brings the value into range
+// visibly: what it stores, the sheet opened again shows just as it showed before, and the
+// document is marked changed.
 // One instance a type, so that ctest spreads the sweep over the cores.
 class UntouchedSheet : public EverySheet, public ::testing::WithParamInterface<int> {};
 
@@ -498,7 +442,7 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
     }
     InitQtControls();
     std::set<std::string> failed;
-    int nStill = 0;
+    int nShownInRange = 0;
     catalogue::Bytes fresh;
     for (const Case& c : cases) {
         if (!m_pBlock || m_pBlock->m_nType != c.nType) {
@@ -511,9 +455,15 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
         const catalogue::Bytes before = catalogue::Stored(*m_pBlock);
         m_boxes.Clear();
         std::string strCut;
+        std::vector<std::string> seen;
         bool bRefused = false;
         CDialog::SetDialogHook([&](CDialog& dlg) {
-            strCut = CutFromView(static_cast<CPropertySheet&>(dlg));
+            auto& sheet = static_cast<CPropertySheet&>(dlg);
+            seen = Shown(sheet);
+            strCut = CutFromView(sheet);
+            for (int nPage = 0; sheet.SetActivePage(nPage); ++nPage)
+                VisitEveryControl(*sheet.GetPage(nPage), nullptr);
+            VisitEveryControl(sheet, sheet.GetDlgItem(IDOK));
             dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             bRefused = !m_boxes.Boxes().empty();
             if (bRefused)
@@ -521,22 +471,25 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
         });
         Properties(m_pBlock);
         FreeClosedWidgets();
-        const auto still = kStillRewritten.find(c.nType);
-        if (still != kStillRewritten.end() && still->second.contains(settings.Name(c.nSetting)))
-            ++nStill;
-        else if (!strCut.empty())
+        if (!strCut.empty())
             failed.insert(strCase + ":" + strCut);
         else if (bRefused)
             failed.insert(strCase + ": untouched OK refused: " + m_boxes.Boxes()[0].text.ToUtf8());
-        else if (catalogue::Stored(*m_pBlock) != before)
-            failed.insert(strCase + ": untouched OK changed the record");
+        else if (catalogue::Stored(*m_pBlock) != before) {
+            const std::vector<std::string> again = shown();
+            const auto [itSeen, itAgain] = std::ranges::mismatch(seen, again);
+            if (!Doc().IsModified() || itSeen != seen.end() || itAgain != again.end())
+                failed.insert(strCase + ": untouched OK stored other than the sheet showed: " +
+                              (itSeen != seen.end() ? *itSeen : "") + " -> " + (itAgain != again.end() ? *itAgain : ""));
+            ++nShownInRange;
+        }
         settings.Restore(*m_pBlock);
         if (catalogue::Stored(*m_pBlock) != fresh)
             m_pBlock = nullptr;  // the next case starts from a fresh block
     }
     for (const std::string& strFailed : failed)
         ADD_FAILURE() << strFailed;
-    std::printf("%zu settings at a given value, %d still rewritten\n", cases.size(), nStill);
+    std::printf("%zu settings at a given value, %d brought into range as shown\n", cases.size(), nShownInRange);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, UntouchedSheet, ::testing::ValuesIn(TypesWithSheets()),

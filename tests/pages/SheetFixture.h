@@ -139,6 +139,17 @@ protected:
         ASSERT_NE(pControl, nullptr) << nID;
         pControl->SetWindowText(lpszText);
     }
+    // The user enters and leaves every control of the window without typing, then the button
+    // (nButton) takes the focus as a click on it would.
+    static void VisitEveryControl(CWnd& wnd, CWnd* pButton)
+    {
+        for (CWnd* pControl = wnd.GetWindow(GW_CHILD); pControl; pControl = pControl->GetWindow(GW_HWNDNEXT)) {
+            if (pControl->IsWindowVisible() && pControl->IsWindowEnabled())
+                pControl->SetFocus();
+        }
+        if (pButton)
+            pButton->SetFocus();
+    }
     static CString Text(CWnd& parent, int nID)
     {
         CString str;

@@ -89,10 +89,13 @@ protected:
     bool RunUntouched(const Member& m, bool bOk, CString& strShown)
     {
         bool bRefused = false;
+        bool bReached = false;
         // The button; a message it raises refuses, and Cancel follows as the user would.
         const auto close = [&](CDialog& dlg, UINT nOk) {
+            bReached = bReached || dlg.GetDlgItem(m.ids[0]);
             strShown = strShown.IsEmpty() ? Shown(dlg, m) : strShown;
             const size_t nBoxes = m_boxes.Boxes().size();
+            VisitEveryControl(dlg, dlg.GetDlgItem(int(nOk)));
             dlg.SendMessage(WM_COMMAND, MAKEWPARAM(bOk ? nOk : UINT(IDCANCEL), BN_CLICKED), 0);
             bRefused = m_boxes.Boxes().size() > nBoxes;
             if (bRefused && dlg.GetSafeHwnd())
@@ -107,11 +110,13 @@ protected:
                 } else if (pSheet) {
                     pSheet->SetActivePage(m.nPage);
                     strShown = Shown(*pSheet->GetActivePage(), m);
+                    bReached = pSheet->GetActivePage()->GetDlgItem(m.ids[0]);
                 }
                 close(dlg, IDOK);
             });
             Command(m.place == Place::MsgText ? ID_FILE_MSGTEXT_SETTINGS : ID_FILE_PROPERTIES);
             CDialog::SetDialogHook(nullptr);
+            EXPECT_TRUE(bReached) << m.pszName << ": its dialog opened";
             return bRefused;
         }
         CMainFrame& frame = *Frame();
@@ -146,6 +151,8 @@ protected:
     {
         Doc().m_settings.nTempHigh = 32767;
         Doc().m_settings.nTempLow = -32768;
+        // The fixed values' button is offered only while the outputs do not keep their values.
+        Doc().m_settings.analog.bKeepAqValues = 0;
         static_cast<SummerTimeValues&>(Frame()->m_dlgSummerTime) = SummerTimeValues{};
         WifiValues wifi;
         wifi.m_nDeviceMode = CWifiSetupDlg::kModeRemote;

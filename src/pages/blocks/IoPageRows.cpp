@@ -150,7 +150,7 @@ void CopyBack(const CAllPropertySheet& sheet, CBlockObj& block, ISheetHost& host
     const auto* pIo = dynamic_cast<const CConstantsIOPar*>(sheet.m_pMainPage);
     WriteOperand(block, strNumber, strUnit, pIo ? pIo->m_bHighSpeed : 0, host);
     const CSimulation* pSim = sheet.FindExtraPage<CSimulation>();
-    if (!pSim)
+    if (!pSim || pSim->IsUntouched())
         return;
     SimInputValues values = pSim->GetValues();
     if (pSim->IsAnalog()) {
@@ -188,7 +188,7 @@ void BuildRecord(CAllPropertySheet& sheet, SheetApplyRecord& record)
         record.bHighSpeed = pIo->m_bHighSpeed;
     }
     ChosenTexts(sheet, record.strNumber, record.strUnit);
-    if (auto* pSim = sheet.FindExtraPage<CSimulation>()) {
+    if (auto* pSim = sheet.FindExtraPage<CSimulation>(); pSim && !pSim->IsUntouched()) {
         SimInputValues values = pSim->GetValues();
         if (pSim->IsAnalog())
             values = FitAnalogInput(sheet, values);

@@ -53,6 +53,7 @@ void CSimulation::SetValues(const SimInputValues& values)
     m_nMin = values.nMin;
     m_nMax = values.nMax;
     m_nMode = values.nKind;
+    m_given = GetValues();
 }
 
 void CSimulation::ShowValues(const SimInputValues& values)
@@ -133,6 +134,9 @@ void CSimulation::SetUpAnalog()
     if (pBlock)
         GetAnalogRange(*m_pDocument, pBlock, &nHigh, &nLow);
     SetUpToolTips(nLow, nHigh);
+    // Values given past the range the input's sources set show at once as OK will keep them.
+    HoldRangeAsKept();
+    HoldValueInRange(FALSE);
 }
 
 void CSimulation::SetUpToolTips(int nLow, int nHigh)
@@ -210,7 +214,7 @@ void CSimulation::OnValueChange()
 
 void CSimulation::ClampAnalogEdit(int nID)
 {
-    if (m_nType != BT_ANALOG_IN)
+    if (m_nType != BT_ANALOG_IN || m_bFilling)
         return;
     const int nValue = EditNumber(nID);
     if (nValue > kAnalogLimit || nValue < -kAnalogLimit)

@@ -35,6 +35,9 @@ public:
     BOOL IsAnalog() const;
     SimInputValues GetValues() const { return {m_bAutoRange, m_nCurrent, m_nMin, m_nMax, m_nMode}; }
     void SetValues(const SimInputValues& values);
+    // The page holds the values it was given: OK writes nothing back, so that values no box or
+    // button can show (a file's, an upload's) stay as they were.
+    BOOL IsUntouched() const { return GetValues() == m_given; }
     // Normalised values back into the page: the members, and the edits when the page shows.
     void ShowValues(const SimInputValues& values);
     // The hint of the current value: the range the minimum and maximum typed so far give.
@@ -56,7 +59,8 @@ private:
     void UpdateRangeControls(BOOL bAutoRange);
     void OnModeClicked(int nMode);
     void OnValueChange();
-    // Analog inputs: a number beyond the signed 16 bits in the edit is replaced by the limit.
+    // Analog inputs: a number beyond the signed 16 bits typed in the edit is replaced by the
+    // limit; a given one stays as the page was given it.
     void ClampAnalogEdit(int nID);
     // The automatic range and the three numbers as the boxes show them.
     SimInputValues ShownValues() const;
@@ -75,6 +79,8 @@ private:
     CIntegerEdit m_editMin{9};
     CIntegerEdit m_editMax{9};
     CToolTipWnd m_toolTip;
+    // The values SetValues gave the page.
+    SimInputValues m_given;
     // The page itself fills the boxes: what they hold is no user's typing.
     BOOL m_bFilling = FALSE;
 };

@@ -83,6 +83,9 @@ BOOL CSpecialPar3::OnInitDialog()
     const BOOL bOffers = !m_pDocument || m_pDocument->IsNewGenerationDoc();
     for (const Row& row : Rows())
         row.pRow->Create(*this, m_pDocument, m_nBlockNumber, bOffers);
+    // A low part given past what the base takes is shown as OK will keep it; while the values
+    // went in, the base list had no choice yet.
+    ClampLowParts();
     ApplyStandardState();
     ShowUnitLabels();
     SetTips();

@@ -51,7 +51,7 @@ void CUDC::CopyFromBlock(const CBlockObj& block)
     for (int i = 0; i < kCharacters; ++i) {
         const int nWord = ReadBlockWord(block, kCharacterSlots[i].word);
         m_strChars[i].Format(_T("%X"), nWord);
-        m_nChars[i] = nWord & 0xFF;
+        m_nChars[i] = nWord;
     }
 }
 
@@ -105,7 +105,8 @@ void CUDC::DoDataExchange(CDataExchange* pDX)
     for (int i = 0; i < kCharacters; ++i) {
         DDX_Control(pDX, kCharacterSlots[i].nEditID, m_editChars[i]);
         DDX_Text(pDX, kCharacterSlots[i].nEditID, m_strChars[i]);
-        if (pDX->m_bSaveAndValidate && !ParseHexDigits(m_strChars[i], kCharDigits, m_nChars[i])) {
+        // A character left as given keeps its stored value, even one no two digits can show.
+        if (pDX->m_bSaveAndValidate && !IsGivenValue(pDX) && !ParseHexDigits(m_strChars[i], kCharDigits, m_nChars[i])) {
             AfxMessageBox(kCharRange, MB_ICONEXCLAMATION);
             pDX->Fail();
         }

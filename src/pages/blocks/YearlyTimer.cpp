@@ -20,11 +20,18 @@ constexpr int kYearChars = 4;
 constexpr int kDateChars = 2;
 constexpr LPCTSTR kDayPrompt = _T("Enter an Integer between %d and %d.");
 
-// The day's upper bound by the month exchanged just before; only the upper bound is checked.
-void DDV_DayOfMonth(CDataExchange* pDX, int nDay, int nMonth)
+bool MonthGiven(const CWnd* pMonthBox)
+{
+    const auto* pEdit = dynamic_cast<const CEdit*>(pMonthBox);
+    return pEdit && pEdit->ShowsGivenText();
+}
+
+// The day's upper bound by the month exchanged just before; only the upper bound is checked. A
+// date whose day and month both still show what the page was given passes as it was.
+void DDV_DayOfMonth(CDataExchange* pDX, int nDay, int nMonth, const CWnd* pMonthBox)
 {
     const int nLast = LastDayOfMonth(nMonth);
-    if (!pDX->m_bSaveAndValidate || nDay <= nLast)
+    if (!pDX->m_bSaveAndValidate || nDay <= nLast || (IsGivenValue(pDX) && MonthGiven(pMonthBox)))
         return;
     CString strPrompt;
     strPrompt.Format(kDayPrompt, 1, nLast);
@@ -95,11 +102,11 @@ void CYearlyTimer::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_YT_ON_MONTH, m_nOnMonth);
     DDV_MinMaxInt(pDX, m_nOnMonth, 1, 12);
     DDX_Text(pDX, IDC_YT_ON_DAY, m_nOnDay);
-    DDV_DayOfMonth(pDX, m_nOnDay, m_nOnMonth);
+    DDV_DayOfMonth(pDX, m_nOnDay, m_nOnMonth, GetDlgItem(IDC_YT_ON_MONTH));
     DDX_Text(pDX, IDC_YT_OFF_MONTH, m_nOffMonth);
     DDV_MinMaxInt(pDX, m_nOffMonth, 1, 12);
     DDX_Text(pDX, IDC_YT_OFF_DAY, m_nOffDay);
-    DDV_DayOfMonth(pDX, m_nOffDay, m_nOffMonth);
+    DDV_DayOfMonth(pDX, m_nOffDay, m_nOffMonth, GetDlgItem(IDC_YT_OFF_MONTH));
     DDX_Check(pDX, IDC_YT_MONTHLY, m_bMonthly);
     DDX_Check(pDX, IDC_PROTECTION, m_bProtection);
     DDX_Check(pDX, IDC_PULSE_OUTPUT, m_bPulseOutput);

@@ -373,6 +373,10 @@ void CNumericBehavior::OnKeyDown(UINT nChar)
 
 void CNumericBehavior::OnKillFocus()
 {
+    // A box left as it was given keeps its text, so that a stored value beyond the range comes
+    // back unchanged from an OK nobody typed for.
+    if (m_pEdit->ShowsGivenText())
+        return;
     CString strText = NormalizeText(m_pEdit->GetText(), false);
     if (!(m_dwFlags & NUM_STRIP_ZEROS) || strText.IsEmpty()) {
         if (!(m_dwFlags & NUM_ON_LEAVING) || (strText.IsEmpty() && (m_dwFlags & NUM_EMPTY_OK)))

@@ -119,14 +119,6 @@ void SetControlText(CDataExchange* pDX, int nIDC, const CString& strText)
         pEdit->NoteGivenText();
 }
 
-// A saved value the user left as the dialog was given it: its checks let it pass, so that a
-// value the control's range or limit does not take comes back unchanged from an untouched OK.
-bool IsGivenValue(CDataExchange* pDX)
-{
-    auto* pEdit = pDX->m_bEditLastControl ? dynamic_cast<CEdit*>(pDX->m_hWndLastControl) : nullptr;
-    return pEdit && IsWindow(pEdit) && pEdit->ShowsGivenText();
-}
-
 // The prompt of a failed exchange, then Fail.
 [[noreturn]] void FailWith(CDataExchange* pDX, UINT nIDPrompt)
 {
@@ -203,6 +195,12 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, UINT nIDPrompt,
 }
 
 }  // namespace
+
+bool IsGivenValue(CDataExchange* pDX)
+{
+    auto* pEdit = pDX->m_bEditLastControl ? dynamic_cast<CEdit*>(pDX->m_hWndLastControl) : nullptr;
+    return pEdit && IsWindow(pEdit) && pEdit->ShowsGivenText();
+}
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {

@@ -53,6 +53,10 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
 // The member control takes over the dialog's control nIDC the first time (SubclassDlgItem).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
+// The last exchanged edit still shows the text the dialog was given: a saved value the user left
+// as it was. The checks let it pass, so that a value the control's range or limit does not take
+// comes back unchanged from an untouched OK.
+bool IsGivenValue(CDataExchange* pDX);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 // The range of a value sent to a controller, whose wire takes no other: checked even where the
 // box still shows the value as given, which the other checks let pass.
