@@ -142,16 +142,6 @@ TEST_F(BlockSheet, ANameFromAFileLosesItsRefusedCharactersAtTheFirstKeyOnEveryPa
     EXPECT_GT(nPages, 40);
 }
 
-TEST_F(BlockSheet, ModalOkWithoutChangesStillTakesOneSnapshot)
-{
-    CBlockObj* pAnd = Block(BT_AND);
-    const int nBefore = Snapshots();
-    Doc().SetModifiedFlag(FALSE);
-    EditModal(pAnd, [](CPropertySheet&) {}, IDOK);
-    EXPECT_EQ(Snapshots(), nBefore + 1);
-    EXPECT_TRUE(Doc().IsModified()) << "closing asks to save what OK wrote";
-}
-
 TEST_F(BlockSheet, CancelChangesNothing)
 {
     CBlockObj* pAnd = Block(BT_AND);

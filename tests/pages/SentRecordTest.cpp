@@ -1,6 +1,6 @@
 // A block placed new sends the controller what its sheet shows: the program image of a diagram
 // holding one new block of each type is the same before and after the block's sheet was opened
-// and closed with OK, in both controller generations.
+// and closed with OK, in both controller generations. That OK still marks the diagram changed.
 #include "SheetFixture.h"
 
 #include "codec/ImageEncoder.h"
@@ -47,7 +47,9 @@ TEST_F(SentRecord, EveryNewBlockSendsTheSameBeforeAndAfterItsSheetsOk)
             const std::vector<BYTE> before = Image();
             if (before.empty())
                 continue;
+            Doc().SetModifiedFlag(FALSE);
             EditModal(pBlock, [](CPropertySheet&) {}, IDOK);
+            EXPECT_TRUE(Doc().IsModified()) << "closing asks to save what OK wrote";
             const std::vector<BYTE> after = Image();
             ASSERT_EQ(after.size(), before.size());
             const auto diff = std::ranges::mismatch(before, after);
