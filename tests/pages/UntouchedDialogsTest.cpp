@@ -103,14 +103,14 @@ protected:
         };
         if (!IsDevice(m.place)) {
             CDialog::SetDialogHook([&](CDialog& dlg) {
-                auto* pSheet = dynamic_cast<CPropertiesPropSh*>(&dlg);
-                if (pSheet && m.place != Place::Properties) {
+                if (auto* pSheet = dynamic_cast<CPropertiesPropSh*>(&dlg)) {
                     pSheet->SetActivePage(m.nPage);
-                    Click(*pSheet->GetActivePage(), m.place == Place::FixedValue ? IDC_FIXED_VALUE_BUTTON : IDC_VALUE_RANGE_BUTTON);
-                } else if (pSheet) {
-                    pSheet->SetActivePage(m.nPage);
-                    strShown = Shown(*pSheet->GetActivePage(), m);
-                    bReached = pSheet->GetActivePage()->GetDlgItem(m.ids[0]);
+                    if (m.place == Place::Properties) {
+                        strShown = Shown(*pSheet->GetActivePage(), m);
+                        bReached = pSheet->GetActivePage()->GetDlgItem(m.ids[0]);
+                    } else {
+                        Click(*pSheet->GetActivePage(), m.place == Place::FixedValue ? IDC_FIXED_VALUE_BUTTON : IDC_VALUE_RANGE_BUTTON);
+                    }
                 }
                 close(dlg, IDOK);
             });
