@@ -34,17 +34,9 @@
 namespace {
 
 // The maps are their classes' own; a class of the test's reads them.
-struct ViewMap : CVetlaView {
-    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
-};
-struct ChildMap : CChildFrame {
-    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
-};
-struct MainMap : CMainFrame {
-    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
-};
-struct AppMap : CVetlaApp {
-    static const AFX_MSGMAP* Get() { return GetThisMessageMap(); }
+template <class T>
+struct MapOf : T {
+    static const AFX_MSGMAP* Get() { return T::GetThisMessageMap(); }
 };
 
 // A command handler as routing finds it: the first entry of the map chain for the id.
@@ -220,8 +212,10 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         dispatch();
-        if (!LeftAsBefore())
-            m_failed.push_back(strName);
+        if (!LeftAsBefore()) {
+            ++m_nFailed;
+            m_strFailed += strName + "\n";
+        }
     }
 
     void QtKey(const RunKey& key)
@@ -254,7 +248,8 @@ protected:
     int m_nUndoTop = 0;
     float m_fZoom = 0;
     int m_nMembers = 0;
-    std::vector<std::string> m_failed;
+    int m_nFailed = 0;
+    std::string m_strFailed;
 };
 
 TEST_F(RunCommandsQtTest, NoCommandKeyOrClickInARunChangesWhatIsSavedOrUndone)
@@ -265,10 +260,11 @@ TEST_F(RunCommandsQtTest, NoCommandKeyOrClickInARunChangesWhatIsSavedOrUndone)
         const AFX_MSGMAP* pMap;
         Target target;
     } owners[] = {
-        {"view", ViewMap::Get(), [this] { return static_cast<CCmdTarget*>(View()); }},
-        {"child frame", ChildMap::Get(), [this] { return static_cast<CCmdTarget*>(View()->GetParentFrame()); }},
-        {"main frame", MainMap::Get(), [this] { return static_cast<CCmdTarget*>(Frame()); }},
-        {"application", AppMap::Get(), [this] { return static_cast<CCmdTarget*>(m_app.Get()); }},
+        {"view", MapOf<CVetlaView>::Get(), [this] { return static_cast<CCmdTarget*>(View()); }},
+        {"child frame", MapOf<CChildFrame>::Get(),
+         [this] { return static_cast<CCmdTarget*>(View()->GetParentFrame()); }},
+        {"main frame", MapOf<CMainFrame>::Get(), [this] { return static_cast<CCmdTarget*>(Frame()); }},
+        {"application", MapOf<CVetlaApp>::Get(), [this] { return static_cast<CCmdTarget*>(m_app.Get()); }},
     };
     std::set<UINT> routed;
     for (const auto& owner : owners) {
@@ -292,10 +288,7 @@ TEST_F(RunCommandsQtTest, NoCommandKeyOrClickInARunChangesWhatIsSavedOrUndone)
     Sweep("double click on empty ground", [&] { DoubleClick(*View(), CPoint(700, 400)); }, true);
     Sweep("double click on a comment", [&] { DoubleClick(*View(), CPoint(320, 310)); }, true);
     EXPECT_GT(m_nMembers, 100);
-    std::string strFailed;
-    for (const std::string& strName : m_failed)
-        strFailed += strName + "\n";
-    EXPECT_TRUE(m_failed.empty()) << m_failed.size() << " of " << m_nMembers << " changed the program:\n" << strFailed;
+    EXPECT_EQ(m_nFailed, 0) << m_nFailed << " of " << m_nMembers << " changed the program:\n" << m_strFailed;
 }
 
 } // namespace
