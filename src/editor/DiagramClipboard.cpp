@@ -26,6 +26,9 @@ constexpr std::size_t kDocumentIdBytes = 8;
 // More entries than an LCD line has room for, null entries included: damaged data, which would
 // otherwise grow an array entry by entry until the bytes run out.
 constexpr DWORD_PTR kMaxLineEntries = 4 * WIDGET_LCD_COLUMNS;
+constexpr BYTE kCommentPart = 1;
+constexpr BYTE kSimPart = 2;
+constexpr DWORD_PTR kMaxRenumbered = FUNCTION_BLOCK_LAST - NUM_FUNCTION_BLOCK + 1;
 
 UINT CopySourceFormat() { return RegisterClipboardFormat(COPY_SOURCE_CLIPBOARD_FORMAT); }
 UINT CopyLinksFormat() { return RegisterClipboardFormat(COPY_LINKS_CLIPBOARD_FORMAT); }
@@ -64,6 +67,53 @@ void ReadCopiedWidgets(CArchive& ar, CBlockMSGTEXT& text)
                 AfxThrowArchiveException(CArchiveException::badIndex);
             text.WidgetArray(nArray).Add(pWidget);
         }
+    }
+}
+
+// The count that opens a section the links may end before (older copies of the program write
+// neither); nullopt at the end of the bytes.
+std::optional<DWORD_PTR> ReadSectionCount(CArchive& ar, DWORD_PTR nMax)
+{
+    WORD wCount = 0;
+    const UINT nRead = ar.Read(&wCount, sizeof wCount);
+    if (nRead == 0)
+        return std::nullopt;
+    if (nRead != sizeof wCount || wCount > nMax)
+        AfxThrowArchiveException(CArchiveException::generic);
+    return wCount;
+}
+
+// Each operand once, and only one that a copied block has.
+void ReadOperands(CArchive& ar, DWORD_PTR nCount, DiagramClipboardContents& contents)
+{
+    std::set<int> copied;
+    for (const auto& pBlock : contents.blocks)
+        copied.insert(pBlock->m_nOperand);
+    for (DWORD_PTR i = 0; i < nCount; ++i) {
+        CopiedOperand operand;
+        BYTE byParts = 0;
+        ar >> operand.nOperand >> byParts;
+        if (copied.erase(operand.nOperand) == 0 || byParts > (kCommentPart | kSimPart))
+            AfxThrowArchiveException(CArchiveException::generic);
+        if (byParts & kCommentPart)
+            ar >> operand.strComment.emplace();
+        if (byParts & kSimPart) {
+            OperandSimRecord& sim = operand.sim.emplace();
+            ar >> sim.nKind >> sim.nValue >> sim.nMin >> sim.nMax >> sim.nMode;
+        }
+        contents.operands.push_back(operand);
+    }
+}
+
+void ReadRenumbered(CArchive& ar, DWORD_PTR nCount, std::map<int, int>& renumbered)
+{
+    for (DWORD_PTR i = 0; i < nCount; ++i) {
+        int nBefore = 0;
+        int nAfter = 0;
+        ar >> nBefore >> nAfter;
+        if (!IsFunctionBlockNumber(nBefore) || (nAfter != -1 && !IsFunctionBlockNumber(nAfter)) ||
+            !renumbered.emplace(nBefore, nAfter).second)
+            AfxThrowArchiveException(CArchiveException::generic);
     }
 }
 
@@ -193,7 +243,8 @@ std::vector<BYTE> StoreDiagramObjects(CObList& blocks, CObList& lines, CObList& 
     return DetachBytes(file);
 }
 
-std::vector<BYTE> StoreCopyLinks(std::uint64_t nSourceDocument, CObList& blocks)
+std::vector<BYTE> StoreCopyLinks(std::uint64_t nSourceDocument, CObList& blocks,
+                                 const std::vector<CopiedOperand>& operands)
 {
     std::vector<CBlockMSGTEXT*> texts;
     for (POSITION pos = blocks.GetHeadPosition(); pos;) {
@@ -206,6 +257,14 @@ std::vector<BYTE> StoreCopyLinks(std::uint64_t nSourceDocument, CObList& blocks)
     ar.WriteCount(texts.size());
     for (CBlockMSGTEXT* pText : texts)
         pText->SerializeWidgets(ar);
+    ar.WriteCount(operands.size());
+    for (const CopiedOperand& operand : operands) {
+        ar << operand.nOperand << BYTE((operand.strComment ? kCommentPart : 0) | (operand.sim ? kSimPart : 0));
+        if (operand.strComment)
+            ar << *operand.strComment;
+        if (const auto& sim = operand.sim)
+            ar << sim->nKind << sim->nValue << sim->nMin << sim->nMax << sim->nMode;
+    }
     ar.Close();
     std::vector<BYTE> bytes;
     PutLittleEndian(bytes, nSourceDocument);
@@ -230,6 +289,14 @@ BOOL LoadCopyLinks(const std::vector<BYTE>& bytes, DiagramClipboardContents& con
             AfxThrowArchiveException(CArchiveException::generic);
         for (CBlockMSGTEXT* pText : texts)
             ReadCopiedWidgets(ar, *pText);
+        if (const auto nOperands = ReadSectionCount(ar, contents.blocks.size())) {
+            ReadOperands(ar, *nOperands, contents);
+            if (const auto nRenumbered = ReadSectionCount(ar, kMaxRenumbered))
+                ReadRenumbered(ar, *nRenumbered, contents.renumbered);
+        }
+        BYTE byMore = 0;
+        if (ar.Read(&byMore, 1) != 0)
+            AfxThrowArchiveException(CArchiveException::generic);
         ar.Close();
     } catch (CException* e) {
         e->Delete();
@@ -238,6 +305,8 @@ BOOL LoadCopyLinks(const std::vector<BYTE>& bytes, DiagramClipboardContents& con
     if (!bLoaded) {
         for (CBlockMSGTEXT* pText : texts)
             pText->DeleteWidgets();
+        contents.operands.clear();
+        contents.renumbered.clear();
         return FALSE;
     }
     contents.nSourceDocument = GetLittleEndian<std::uint64_t>(bytes, 0);
@@ -245,13 +314,13 @@ BOOL LoadCopyLinks(const std::vector<BYTE>& bytes, DiagramClipboardContents& con
 }
 
 BOOL WriteDiagramClipboard(CObList& blocks, CObList& lines, CObList& comments, const CopySource& source,
-                           std::uint64_t nSourceDocument)
+                           std::uint64_t nSourceDocument, const std::vector<CopiedOperand>& operands)
 {
     std::vector<BYTE> bytes;
     std::vector<BYTE> links;
     try {
         bytes = StoreDiagramObjects(blocks, lines, comments);
-        links = StoreCopyLinks(nSourceDocument, blocks);
+        links = StoreCopyLinks(nSourceDocument, blocks, operands);
     } catch (CException* e) {
         e->Delete();
         return FALSE;
@@ -260,6 +329,28 @@ BOOL WriteDiagramClipboard(CObList& blocks, CObList& lines, CObList& comments, c
     CClipboard::Empty();
     CClipboard::SetData(nFormat, std::move(bytes));
     CClipboard::SetData(CopySourceFormat(), EncodeCopySource(source));
+    CClipboard::SetData(CopyLinksFormat(), std::move(links));
+    return TRUE;
+}
+
+BOOL AddCutRenumbering(const std::map<int, int>& renumbered)
+{
+    std::vector<BYTE> links;
+    if (!CClipboard::GetData(CopyLinksFormat(), links))
+        return FALSE;
+    try {
+        CMemFile file(kGrowBytes);
+        CArchive ar(&file, CArchive::store, int(kArchiveBuffer));
+        ar.WriteCount(renumbered.size());
+        for (const auto& [nBefore, nAfter] : renumbered)
+            ar << nBefore << nAfter;
+        ar.Close();
+        const std::vector<BYTE> section = DetachBytes(file);
+        links.insert(links.end(), section.begin(), section.end());
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
     CClipboard::SetData(CopyLinksFormat(), std::move(links));
     return TRUE;
 }
@@ -317,6 +408,8 @@ BOOL ReadDiagramClipboard(DiagramClipboardContents& contents, CDocument* pTarget
     // Data from a program that writes no links pastes its texts without elements.
     std::vector<BYTE> links;
     contents.nSourceDocument.reset();
+    contents.operands.clear();
+    contents.renumbered.clear();
     if (CClipboard::GetData(CopyLinksFormat(), links))
         LoadCopyLinks(links, contents, pTarget);
     return TRUE;

@@ -3,6 +3,7 @@
 
 #include "blocks/BlockComment.h"
 #include "blocks/BlockDataLog.h"
+#include "blocks/BlockLadder.h"
 #include "blocks/BlockMSGTEXT.h"
 #include "blocks/BlockObj.h"
 #include "blocks/BlockTypes.h"
@@ -163,11 +164,13 @@ using PastedBlocks = std::map<int, CBlockObj*>;
 // What the pasted blocks name by number (their references, message-text elements and data-log
 // items) after the paste: a block pasted along under its new number; an I/O point as it was, the
 // same point in every diagram; another block only in the document it was copied from, where it
-// still stands. What finds nothing is left out and counted, so that the user is told.
+// still stands (under the number a Cut gave it). What finds nothing is left out and counted, so
+// that the user is told.
 class PasteLinks {
 public:
-    PasteLinks(const CVetlaDoc& doc, const PastedBlocks& pasted, BOOL bSameDocument)
-        : m_doc(doc), m_pasted(pasted), m_bSameDocument(bSameDocument)
+    PasteLinks(const CVetlaDoc& doc, const PastedBlocks& pasted, const std::map<int, int>& renumbered,
+               BOOL bSameDocument)
+        : m_doc(doc), m_pasted(pasted), m_renumbered(renumbered), m_bSameDocument(bSameDocument)
     {
     }
 
@@ -183,12 +186,21 @@ public:
     int Dropped() const { return m_nDropped; }
 
 private:
+    // The number a block left in the source has now; -1 for one that went.
+    int Renumbered(int nNumber) const
+    {
+        const auto it = m_renumbered.find(nNumber);
+        return it == m_renumbered.end() ? nNumber : it->second;
+    }
+
     std::optional<int> Follow(int nNumber) const
     {
         if (const auto it = m_pasted.find(nNumber); it != m_pasted.end())
             return it->second->m_nNumber;
-        if (!OperandNamesBlock(nNumber) || (m_bSameDocument && m_doc.FindBlockByNumber(nNumber)))
+        if (!OperandNamesBlock(nNumber))
             return nNumber;
+        if (m_bSameDocument && Renumbered(nNumber) >= 0 && m_doc.FindBlockByNumber(Renumbered(nNumber)))
+            return Renumbered(nNumber);
         return std::nullopt;
     }
 
@@ -264,15 +276,35 @@ private:
 
     const CVetlaDoc& m_doc;
     const PastedBlocks& m_pasted;
+    const std::map<int, int>& m_renumbered;
     BOOL m_bSameDocument;
     int m_nDropped = 0;
 };
+
+// Back in the document copied from, the contacts that read a block a Cut left there read it
+// under the number the Cut gave it; they are returned, as contacts that read no pasted block.
+std::set<const CBlockObj*> FollowCutRenumbering(const CVetlaDoc& doc, DiagramClipboardContents& contents)
+{
+    std::set<int> pasted;
+    for (const auto& pBlock : contents.blocks)
+        pasted.insert(pBlock->m_nNumber);
+    std::set<const CBlockObj*> readsLeft;
+    for (const auto& pBlock : contents.blocks) {
+        const auto it = contents.renumbered.find(pBlock->m_nOperand);
+        if (contents.nSourceDocument == doc.m_nInstanceId && IsLadderContact(pBlock->m_nType) &&
+            !pasted.count(pBlock->m_nOperand) && it != contents.renumbered.end() && it->second >= 0) {
+            pBlock->m_nOperand = it->second;
+            readsLeft.insert(pBlock.get());
+        }
+    }
+    return readsLeft;
+}
 
 // Adds the pasted blocks in their order, numbered for the target. Blocks from a document of the
 // other language take that language's pins (a function block on a rung has no output pin: its
 // state is read by contacts).
 PastedBlocks AddPastedBlocks(CVetlaView& view, DiagramClipboardContents& contents, BOOL bOtherLanguage,
-                             int* pDropped)
+                             const std::set<const CBlockObj*>& readsLeft, int* pDropped)
 {
     CVetlaDoc& doc = *view.GetDocument();
     doc.BeginPaste();
@@ -285,7 +317,8 @@ PastedBlocks AddPastedBlocks(CVetlaView& view, DiagramClipboardContents& content
     if (doc.IsLadder()) {
         for (const auto& pBlock : contents.blocks) {
             const auto it = byOldNumber.find(pBlock->m_nOperand);
-            if (IsLadderContact(pBlock->m_nType) && OperandNamesBlock(pBlock->m_nOperand) && it != byOldNumber.end())
+            if (IsLadderContact(pBlock->m_nType) && OperandNamesBlock(pBlock->m_nOperand) &&
+                it != byOldNumber.end() && !readsLeft.count(pBlock.get()))
                 contactReads.emplace_back(pBlock.get(), it->second);
         }
     }
@@ -307,12 +340,57 @@ PastedBlocks AddPastedBlocks(CVetlaView& view, DiagramClipboardContents& content
 
     for (const auto& [pContact, pRead] : contactReads)
         pContact->m_nOperand = pRead->m_nNumber;
-    const BOOL bSameDocument = contents.nSourceDocument == doc.m_nInstanceId;
-    PasteLinks links(doc, byOldNumber, bSameDocument);
+    PasteLinks links(doc, byOldNumber, contents.renumbered, contents.nSourceDocument == doc.m_nInstanceId);
     for (const auto& [nOld, pBlock] : byOldNumber)
         links.Relink(*pBlock);
     *pDropped = links.Dropped();
     return byOldNumber;
+}
+
+// What the copy kept under the operands of the ladder elements goes where the target keeps
+// nothing for an operand a pasted element has: into another document, and back into the one
+// copied from where the Cut took it along. The target's own is never overwritten.
+void AddOperandSettings(CVetlaDoc& doc, const DiagramClipboardContents& contents, const PastedBlocks& pasted)
+{
+    std::set<int> operands;
+    for (const auto& [nOld, pBlock] : pasted) {
+        if (doc.IsLadder() && dynamic_cast<const CLadderElement*>(pBlock))
+            operands.insert(pBlock->m_nOperand);
+    }
+    CString strComment;
+    OperandSimRecord sim;
+    for (const CopiedOperand& operand : contents.operands) {
+        if (!operands.count(operand.nOperand))
+            continue;
+        if (operand.strComment && !doc.m_mapOperandComment.Lookup(operand.nOperand, strComment))
+            doc.m_mapOperandComment.SetAt(operand.nOperand, *operand.strComment);
+        if (operand.sim && !doc.m_mapOperandSim.Lookup(operand.nOperand, sim))
+            doc.m_mapOperandSim.SetAt(operand.nOperand, *operand.sim);
+    }
+}
+
+// The settings a ladder document keeps under the operands of the blocks, each operand once.
+std::vector<CopiedOperand> CopyOperandSettings(const CVetlaDoc& doc, const CObList& blocks)
+{
+    std::vector<CopiedOperand> operands;
+    std::set<int> seen;
+    for (POSITION pos = blocks.GetHeadPosition(); pos;) {
+        const auto* pBlock = static_cast<const CBlockObj*>(blocks.GetNext(pos));
+        CopiedOperand operand;
+        operand.nOperand = pBlock->m_nOperand;
+        if (!doc.IsLadder() || !dynamic_cast<const CLadderElement*>(pBlock) || OperandNamesBlock(operand.nOperand) ||
+            !seen.insert(operand.nOperand).second)
+            continue;
+        CString strComment;
+        OperandSimRecord sim;
+        if (doc.m_mapOperandComment.Lookup(operand.nOperand, strComment))
+            operand.strComment = strComment;
+        if (doc.m_mapOperandSim.Lookup(operand.nOperand, sim))
+            operand.sim = sim;
+        if (operand.strComment || operand.sim)
+            operands.push_back(operand);
+    }
+    return operands;
 }
 
 CPoint PinCentre(const CRect& rcPin) { return CPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2); }
@@ -465,7 +543,7 @@ BOOL CVetlaView::CopySelection()
     lines.AddTail(&m_selection.Lines());
     comments.AddTail(&m_selection.Comments());
     const BOOL bWritten = WriteDiagramClipboard(blocks, lines, comments, DescribeSource(*m_pDocument, lines),
-                                                m_pDocument->m_nInstanceId);
+                                                m_pDocument->m_nInstanceId, CopyOperandSettings(*m_pDocument, blocks));
     InvalidateAll();
     return bWritten;
 }
@@ -479,11 +557,28 @@ void CVetlaView::OnEditCut()
 {
     if (!m_pDocument)
         return;
+    // The delete numbers the function blocks left again: the links name them by their numbers
+    // before, and a paste back into this document follows them to their numbers after.
+    std::vector<std::pair<const CBlockObj*, int>> numbered;
+    for (const CBlockObj* pBlock : ListSnapshot<CBlockObj>(m_pDocument->m_blockList)) {
+        if (IsFunctionBlockNumber(pBlock->m_nNumber))
+            numbered.emplace_back(pBlock, pBlock->m_nNumber);
+    }
     if (!CopySelection()) {
         AfxMessageBox(_T("The selection could not be put on the clipboard. Nothing was cut."), MB_ICONSTOP);
         return;
     }
     OnEditDelete();
+    const std::vector<CBlockObj*> left = ListSnapshot<CBlockObj>(m_pDocument->m_blockList);
+    const std::set<const CBlockObj*> leftSet(left.begin(), left.end());
+    std::map<int, int> renumbered;
+    for (const auto& [pBlock, nBefore] : numbered) {
+        const int nAfter = leftSet.count(pBlock) ? pBlock->m_nNumber : -1;
+        if (nAfter != nBefore)
+            renumbered.emplace(nBefore, nAfter);
+    }
+    if (!renumbered.empty())
+        AddCutRenumbering(renumbered);
 }
 
 void CVetlaView::OnEditPaste()
@@ -502,6 +597,7 @@ void CVetlaView::OnEditPaste()
         if (const WORD wBytes = GetSpecialProgramBytes(pBlock->m_nType, doc.m_wHardwareCode))
             pBlock->m_wProgramBytes = wBytes;
     }
+    const std::set<const CBlockObj*> readsLeft = FollowCutRenumbering(doc, contents);
     const CopySource source = contents.source.value_or(TargetAsSource(doc));
     const std::vector<CBlockObj*> blocks = RawBlocks(contents);
     BOOL bWithWires = FALSE;
@@ -510,7 +606,8 @@ void CVetlaView::OnEditPaste()
 
     ForgetObjects();
     int nDropped = 0;
-    const PastedBlocks pasted = AddPastedBlocks(*this, contents, source.nDocType != doc.m_nDocType, &nDropped);
+    const PastedBlocks pasted = AddPastedBlocks(*this, contents, source.nDocType != doc.m_nDocType, readsLeft, &nDropped);
+    AddOperandSettings(doc, contents, pasted);
     if (bWithWires && !pasted.empty())
         AddPastedLines(*this, contents, pasted);
     AddPastedComments(*this, contents);

@@ -7,6 +7,7 @@
 #include "EditDocuments.h"
 
 #include "blocks/BlockDataLog.h"
+#include "blocks/BlockLadder.h"
 #include "document/FunctionRenumbering.h"
 #include "editor/DiagramEditHelpers.h"
 #include "support/BlockCatalogue.h"
@@ -183,6 +184,13 @@ protected:
             d.Block(row.nType, 100 + 60 * (nPlaced % 12), 100 + 60 * (nPlaced / 12));
             ++nPlaced;
         }
+        // Each ladder element's operand with a comment and a simulated input of its own.
+        for (CBlockObj* pBlock : d.Blocks()) {
+            if (dynamic_cast<CLadderElement*>(pBlock)) {
+                d.Doc().m_mapOperandComment.SetAt(pBlock->m_nOperand, CString::FromUtf8(std::to_string(pBlock->m_nOperand)));
+                d.Doc().m_mapOperandSim.SetAt(pBlock->m_nOperand, {1, pBlock->m_nOperand, 0, 9, 0});
+            }
+        }
         if (d.Doc().IsLadder())
             Find(d, BT_MAKE)->m_nOperand = Find(d, BT_DPR)->m_nNumber;
         else
@@ -250,8 +258,11 @@ protected:
         SelectMember(source, nType);
         source.View().OnEditCopy();
         std::vector<std::unique_ptr<CBlockObj>> copied;
-        for (CBlockObj* pBlock : ListSnapshot<CBlockObj>(source.View().Selection().Blocks()))
+        std::map<int, CString> settings;
+        for (CBlockObj* pBlock : ListSnapshot<CBlockObj>(source.View().Selection().Blocks())) {
             copied.push_back(Detached(*pBlock));
+            source.Doc().LookupOperandComment(pBlock->m_nOperand, settings[pBlock->m_nOperand]);
+        }
         if (bCut)
             source.View().OnEditCut();
         source.View().Selection().Clear(SELECTION_ALL);
@@ -269,6 +280,16 @@ protected:
         for (std::size_t i = 0; i < copied.size(); ++i)
             numbers[copied[i]->m_nNumber] = pasted[i]->m_nNumber;
         std::vector<std::string> differences;
+        // A ladder element that keeps its operand finds the operand's comment and input there.
+        for (std::size_t i = 0; i < copied.size(); ++i) {
+            const int nOperand = copied[i]->m_nOperand;
+            CString strComment;
+            OperandSimRecord sim;
+            if (pasted[i]->m_nOperand == nOperand && !settings[nOperand].IsEmpty() &&
+                (!target.Doc().LookupOperandComment(nOperand, strComment) || strComment != settings[nOperand] ||
+                 !target.Doc().m_mapOperandSim.Lookup(nOperand, sim)))
+                differences.push_back("operand " + std::to_string(nOperand) + " lost its settings");
+        }
         for (std::size_t i = 0; i < copied.size(); ++i) {
             const std::unique_ptr<CBlockObj> pPasted = Detached(*pasted[i]);
             // An input's high-speed attribute belongs to its point: a new point starts without.

@@ -1,10 +1,12 @@
 #include "editor/EditDocuments.h"
 
 #include "blocks/BlockComment.h"
+#include "blocks/BlockDataLog.h"
 #include "blocks/BlockMSGTEXT.h"
 #include "blocks/BlockTime.h"
 #include "blocks/Widget.h"
 #include "document/BlockNames.h"
+#include "document/FunctionRenumbering.h"
 #include "editor/DiagramClipboard.h"
 #include "editor/PasteChecks.h"
 #include "platform/core/CmdTarget.h"
@@ -506,6 +508,48 @@ TEST_F(ClipboardTest, WhatStayedBehindIsKeptInItsDocumentAndLeftOutElsewhere)
     Paste(source, CPoint(700, 500));
     EXPECT_EQ(shown(source), nullptr);
     EXPECT_EQ(source.CountType(BT_MSGTEXT), 3);
+}
+
+// A Cut numbers the function blocks it leaves again: a reference, an element, a logged item and
+// a ladder contact pasted back name the counter they named before, not the block that took its
+// old number.
+TEST_F(ClipboardTest, PastedBackAfterACutLinksFollowTheBlocksLeft)
+{
+    for (const int nDocType : {DOC_TYPE_FBD, DOC_TYPE_LAD}) {
+        EditDocument& d = NewDocument(nDocType);
+        CBlockObj* pFirst = d.Block(BT_DPR, 100, 100);
+        CBlockObj* pKept = d.Block(BT_COUNTER, 200, 100);
+        CBlockObj* pTimer = d.Block(BT_DPR, 300, 100);
+        pTimer->m_nParam[BLOCK_REF_USED_PARAM] = 1;
+        pTimer->m_pRefBlock[0] = pKept;
+        const bool bLadder = nDocType == DOC_TYPE_LAD;
+        CBlockObj* pNamer = d.Block(bLadder ? BT_MAKE : BT_MSGTEXT, 400, 100);
+        CBlockObj* pLog = bLadder ? pFirst : d.Block(BT_DATALOG, 500, 100);
+        if (bLadder) {
+            pNamer->m_nOperand = pKept->m_nNumber;
+        } else {
+            auto* pWidget = new CWidget;
+            pWidget->m_nLine = pWidget->m_nColumn = 1;
+            pWidget->m_nKind = WIDGET_KIND_BARGRAPH;
+            pWidget->m_nWidth = 10;
+            pWidget->m_nBlockNumber = pKept->m_nNumber;
+            static_cast<CBlockMSGTEXT*>(pNamer)->m_arrWidgets1[0].Add(pWidget);
+            static_cast<CBlockDataLog*>(pLog)->m_arrLogItems.Add({DataLogItemText(pKept), {}, pKept->m_nNumber});
+            pLog->m_nParam[DATALOG_COUNT_PARAM] = 1;
+        }
+        Copy(d, pFirst, pTimer, pNamer, pLog);
+        d.View().OnEditCut();
+        Paste(d, CPoint(600, 600));
+        const std::vector<CBlockObj*> pasted = ListSnapshot<CBlockObj>(d.View().Selection().Blocks());
+        ASSERT_EQ(pasted.size(), bLadder ? 3u : 4u);
+        EXPECT_EQ(pasted[1]->m_pRefBlock[0], pKept);
+        if (bLadder) {
+            EXPECT_EQ(pasted[2]->m_nOperand, pKept->m_nNumber);
+            continue;
+        }
+        EXPECT_EQ(static_cast<CWidget*>(static_cast<CBlockMSGTEXT*>(pasted[2])->m_arrWidgets1[0][0])->m_pBlock, pKept);
+        EXPECT_EQ(static_cast<CBlockDataLog*>(pasted[3])->m_arrLogItems[0].nSpare, pKept);
+    }
 }
 
 TEST_F(ClipboardTest, PastedMessageTextTakesAFreeSlot)

@@ -1,10 +1,11 @@
 // The diagram's paste from the clipboard, for its fuzzer and the replay of the kept inputs. The
 // first byte picks the document pasted into (function blocks or ladder, newer or older
 // controller), whether a description of the source comes along (its 12 bytes follow) and whether
-// links come along (bit 0x40: a 16-bit little-endian length and that many bytes follow); the rest
-// is the diagram data, which any program can put on the clipboard. The paste is made
-// into a document that holds a block already, every question answered yes, and the
-// document must then save to a file that opens again.
+// links come along (bit 0x40: a 16-bit little-endian length and that many bytes follow; with bit
+// 0x80 they name the document pasted into as the one copied from); the rest is the diagram
+// data, which any program can put on the clipboard. The paste is made into a document that holds
+// a block already, every question answered yes, and the document must then save to a file that
+// opens again.
 #pragma once
 
 #include "support/GoldenCorpus.h"
@@ -53,6 +54,9 @@ inline Outcome Run(const std::uint8_t* pData, std::size_t nSize)
     CBlockObj* pFirst = view.CreateBlockObject(nDocType == DOC_TYPE_LAD ? BT_MAKE : BT_IN);
     pFirst->m_ptPos = pFirst->m_ptPos2 = CPoint(200, 200);
     doc.AddBlock(pFirst);
+
+    for (std::size_t i = 0; (byKind & 0x80) && i < 8 && i < links.size(); ++i)
+        links[i] = BYTE(doc.m_nInstanceId >> (8 * i));
 
     CClipboard::Empty();
     CClipboard::SetData(RegisterDiagramClipboardFormats(), diagram);
