@@ -385,14 +385,16 @@ TEST_F(LadderSheet, AnInputWithoutSimulatedSettingsOpensWithTheDefaults)
         {BT_ACONTACT, NUM_ANALOG_IN + 1, {1, 0, 0, 1000, SIM_INPUT_FREQUENCY}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nOperand);
-        CBlockObj* pElement = Element(c.nType, c.nOperand, 100);
-        SimInputValues shown;
-        OnModal([&](CPropertySheet& sheet) { shown = static_cast<CPropShLadIO&>(sheet).m_pSimPage->GetValues(); },
-                IDCANCEL);
-        Properties(pElement);
-        EXPECT_EQ(shown, c.expected);
-        EXPECT_EQ(Doc().m_mapOperandSim.GetCount(), 0) << "Cancel stores nothing";
+        for (const int nButton : {IDCANCEL, IDOK}) {
+            SCOPED_TRACE(c.nOperand * 10 + nButton);
+            CBlockObj* pElement = Element(c.nType, c.nOperand, 100 + 50 * nButton);
+            SimInputValues shown;
+            OnModal([&](CPropertySheet& sheet) { shown = static_cast<CPropShLadIO&>(sheet).m_pSimPage->GetValues(); },
+                    nButton);
+            Properties(pElement);
+            EXPECT_EQ(shown, c.expected);
+            EXPECT_EQ(Doc().m_mapOperandSim.GetCount(), 0) << "Cancel and an untouched OK store nothing";
+        }
     }
 }
 
@@ -457,12 +459,13 @@ TEST_F(LadderSheet, AnAnalogContactWithoutSourcesGetsAThousandInAutomaticRange)
     CPropShLadIO* pSheet = OpenModeless(pContact);
     ASSERT_NE(pSheet, nullptr);
     ASSERT_EQ(pSheet->GetPageCount(), 3);
+    SimInputValues shown = pSheet->m_pSimPage->GetValues();
+    EXPECT_EQ(shown.nMin, 0);
+    EXPECT_EQ(shown.nMax, 1000);
     Press(*pSheet, IDOK);
     EXPECT_EQ(V().OpenLadSheets().GetCount(), 0);
     OperandSimRecord record;
-    ASSERT_TRUE(Doc().m_mapOperandSim.Lookup(NUM_ANALOG_IN + 2, record));
-    EXPECT_EQ(record.nMin, 0);
-    EXPECT_EQ(record.nMax, 1000);
+    EXPECT_FALSE(Doc().m_mapOperandSim.Lookup(NUM_ANALOG_IN + 2, record)) << "an untouched OK writes nothing";
 }
 
 TEST_F(LadderSheet, AnAnalogContactsValueBoxShowsWhatOkKeeps)

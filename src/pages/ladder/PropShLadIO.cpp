@@ -49,8 +49,7 @@ void CPropShLadIO::CopyIn(const CBlockObj& element)
     m_pageComment.m_strComment = ReadLadderComment(*pDoc, element.m_nOperand);
     m_strShownComment = m_pageComment.m_strComment;
     if (m_pSimPage) {
-        m_shownSim = ReadLadderSimInput(*pDoc, element.m_nType, element.m_nOperand, m_pSimPage->m_nMode);
-        m_pSimPage->SetValues(m_shownSim);
+        m_pSimPage->SetValues(ReadLadderSimInput(*pDoc, element.m_nType, element.m_nOperand, m_pSimPage->m_nMode));
     }
 }
 
@@ -91,7 +90,9 @@ std::optional<SimInputValues> CPropShLadIO::ChosenSimValues(const CBlockObj& ele
 {
     if (!m_pSimPage || !IsLadderSimulatedInput(nNewOperand))
         return std::nullopt;
-    if (nNewOperand != element.m_nOperand && m_pSimPage->GetValues() == m_shownSim)
+    // Values nobody changed are not written: the operand keeps its record, or goes on without
+    // one, whichever operand the sheet now names.
+    if (m_pSimPage->IsUntouched())
         return std::nullopt;
     return NormalisedSimValues(element, nNewOperand);
 }
@@ -149,8 +150,7 @@ void CPropShLadIO::ShowSimInput(const CVetlaDoc& doc, const CBlockObj& element)
 {
     if (!m_pSimPage || !IsLadderSimulatedInput(element.m_nOperand))
         return;
-    m_shownSim = ReadLadderSimInput(doc, element.m_nType, element.m_nOperand, m_pSimPage->m_nMode);
-    m_pSimPage->ShowValues(m_shownSim);
+    m_pSimPage->ShowValues(ReadLadderSimInput(doc, element.m_nType, element.m_nOperand, m_pSimPage->m_nMode));
 }
 
 void CPropShLadIO::SetPagesModified(BOOL bModified)

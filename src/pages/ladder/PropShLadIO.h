@@ -74,8 +74,6 @@ private:
 
     // The comment page's text as the sheet last showed the element's operand.
     CString m_strShownComment;
-    // The simulation page's values as the sheet last showed the element's operand.
-    SimInputValues m_shownSim;
 
     ISheetHost* m_pHost;
 };
