@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,19 +159,15 @@ TEST(RecordReader, DamagedOrShortDataFailsAsTheArchiveFails)
 {
     const std::vector<BYTE> text = StoredBytes([](CArchive& ar) { ar << CString(_T("Motor")); });
     const std::vector<BYTE> cutText(text.begin(), text.end() - 1);
-    for (int nBufSize : {0, 16}) {
-        LoadArchive in(cutText, nBufSize);
-        CRecordReader reader(in.ar());
-        CString str;
-        EXPECT_EQ(ArchiveCause([&] { reader >> str; }), CArchiveException::endOfFile);
-    }
     const std::vector<BYTE> cutEmpty = {0xFF, 0xFE, 0xFF};
     const std::vector<BYTE> cutOneUnit = {0xFF, 0xFE, 0xFF, 0x01, 'W'};
-    for (const std::vector<BYTE>* pBytes : {&cutEmpty, &cutOneUnit}) {
-        LoadArchive in(*pBytes, 0);
+    for (const auto& [pBytes, nBufSize] : {std::pair{&cutText, 0}, std::pair{&cutText, 16},
+                                           std::pair{&cutEmpty, 0}, std::pair{&cutOneUnit, 0}}) {
+        LoadArchive in(*pBytes, nBufSize);
         CRecordReader reader(in.ar());
         CString str;
-        EXPECT_EQ(ArchiveCause([&] { reader >> str; }), CArchiveException::endOfFile);
+        EXPECT_EQ(ArchiveCause([&] { reader >> str; }), CArchiveException::endOfFile)
+            << pBytes->size() << " bytes, buffer " << nBufSize;
     }
 
     const std::vector<BYTE> beyond = StoredBytes([](CArchive& ar) {

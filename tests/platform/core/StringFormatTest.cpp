@@ -32,9 +32,14 @@ void Check(std::initializer_list<Case> cases)
     }
 }
 
-TEST(StringFormat, Integers)
+// Every conversion against the text C writes for it.
+TEST(StringFormat, ConversionsWriteWhatCWrites)
 {
+    const CString name(u"Timer");
+    const LPCTSTR unit = u"ms";
+    const CString text(u"text");
     Check({
+        // Integers.
         {F(u"%d", 42), "42"},
         {F(u"%i", -7), "-7"},
         {F(u"%u", 3000000000u), "3000000000"},
@@ -47,12 +52,7 @@ TEST(StringFormat, Integers)
         {F(u"%llu", ULLONG_MAX), "18446744073709551615"},
         {F(u"%d", BYTE(200)), "200"},
         {F(u"%d", true), "1"},
-    });
-}
-
-TEST(StringFormat, IntegerWidthsOfTheArgumentType)
-{
-    Check({
+        // Integer widths of the argument type.
         // Negative values in unsigned conversions show in the promoted width of the argument.
         {F(u"%u", -1), "4294967295"},
         {F(u"%x", -1), "ffffffff"},
@@ -66,12 +66,7 @@ TEST(StringFormat, IntegerWidthsOfTheArgumentType)
         {F(u"%hd", 70000), "4464"},
         {F(u"%hx", -1), "ffff"},
         {F(u"%hhu", 257), "1"},
-    });
-}
-
-TEST(StringFormat, FlagsWidthAndPrecisionOfIntegers)
-{
-    Check({
+        // Flags, width and precision of integers.
         {F(u"%04X", 0x1F), "001F"},
         {F(u"%02d", 5), "05"},
         {F(u"%02d", 123), "123"},
@@ -84,12 +79,7 @@ TEST(StringFormat, FlagsWidthAndPrecisionOfIntegers)
         {F(u"%.3d", 7), "007"},
         {F(u"%05d", -42), "-0042"},
         {F(u"%-05d|", 42), "42   |"},
-    });
-}
-
-TEST(StringFormat, StarWidthAndPrecision)
-{
-    Check({
+        // Star width and precision.
         {F(u"%*d", 5, 42), "   42"},
         {F(u"%-*d|", 5, 42), "42   |"},
         {F(u"%*d|", -5, 42), "42   |"},
@@ -97,12 +87,7 @@ TEST(StringFormat, StarWidthAndPrecision)
         {F(u"%*.*f", 8, 3, 3.14159), "   3.142"},
         {F(u"%.*f", -1, 2.5), "2.500000"},
         {F(u"%*s|", 4, u"ab"), "  ab|"},
-    });
-}
-
-TEST(StringFormat, Floating)
-{
-    Check({
+        // Floating point.
         {F(u"%f", 3.14159), "3.141590"},
         {F(u"%lf", 2.5), "2.500000"},
         {F(u"%5.2f", 3.14159), " 3.14"},
@@ -124,14 +109,7 @@ TEST(StringFormat, Floating)
         // Integers are accepted and converted exactly.
         {F(u"%f", 3), "3.000000"},
         {F(u"%.1f", 7u), "7.0"},
-    });
-}
-
-TEST(StringFormat, WideCharactersAndStrings)
-{
-    const CString name(u"Timer");
-    const LPCTSTR unit = u"ms";
-    Check({
+        // Wide characters and strings.
         {F(u"%s", name), "Timer"},
         {F(u"%s", unit), "ms"},
         {F(u"%ls", name), "Timer"},
@@ -151,12 +129,7 @@ TEST(StringFormat, WideCharactersAndStrings)
         {F(u"%3c|", u'x'), "  x|"},
         {F(u"%-3c|", u'x'), "x  |"},
         {F(u"%d", u'A'), "65"},
-    });
-}
-
-TEST(StringFormat, PercentSignsAndLiteralText)
-{
-    Check({
+        // Percent signs and literal text.
         {F(u"%%"), "%"},
         {F(u"100%%"), "100%"},
         {F(u"%d%%", 50), "50%"},
@@ -166,13 +139,7 @@ TEST(StringFormat, PercentSignsAndLiteralText)
         {F(u"%q"), "%q"},
         {F(u"end %"), "end %"},
         {F(u"中%d文", 1), "中1文"},
-    });
-}
-
-TEST(StringFormat, WrongOrMissingArgumentsWriteNothing)
-{
-    const CString text(u"text");
-    Check({
+        // Wrong or missing arguments write nothing.
         {F(u"a%db", text), "ab"},
         {F(u"a%xb", text), "ab"},
         {F(u"a%sb", 42), "ab"},

@@ -37,51 +37,40 @@ TEST(Mapping, TextModeShiftsByTheOrigins)
     EXPECT_EQ(r.dc.GetViewportOrg(), CPoint(-95, -45));
 }
 
-TEST(Mapping, ZoomRoundsHalfAwayFromZero)
+// Both ways between logical and device units a zoom rounds half away from zero.
+TEST(Mapping, ZoomRoundsHalfAwayFromZeroBothWays)
 {
     struct Case {
         int nZoom;
         POINT viewportOrg;
-        POINT logical;
-        POINT device;
+        bool bToDevice;
+        POINT from;
+        POINT to;
     };
     const Case cases[] = {
-        {150, {0, 0}, {3, 3}, {5, 5}},        // 4.5
-        {150, {0, 0}, {-3, -3}, {-5, -5}},    // -4.5
-        {150, {0, 0}, {1, -1}, {2, -2}},      // 1.5
-        {75, {0, 0}, {2, -2}, {2, -2}},       // 1.5
-        {75, {0, 0}, {1, 5}, {1, 4}},         // 0.75, 3.75
-        {25, {0, 0}, {2, -2}, {1, -1}},       // 0.5
-        {250, {0, 0}, {1, 3}, {3, 8}},        // 2.5, 7.5
-        {150, {-30, -20}, {10, 10}, {-15, -5}},
-        {400, {7, 0}, {-1, 0}, {3, 0}},
+        // Logical to device.
+        {150, {0, 0}, true, {3, 3}, {5, 5}},        // 4.5
+        {150, {0, 0}, true, {-3, -3}, {-5, -5}},    // -4.5
+        {150, {0, 0}, true, {1, -1}, {2, -2}},      // 1.5
+        {75, {0, 0}, true, {2, -2}, {2, -2}},       // 1.5
+        {75, {0, 0}, true, {1, 5}, {1, 4}},         // 0.75, 3.75
+        {25, {0, 0}, true, {2, -2}, {1, -1}},       // 0.5
+        {250, {0, 0}, true, {1, 3}, {3, 8}},        // 2.5, 7.5
+        {150, {-30, -20}, true, {10, 10}, {-15, -5}},
+        {400, {7, 0}, true, {-1, 0}, {3, 0}},
+        // Device to logical.
+        {150, {0, 0}, false, {5, -5}, {3, -3}},     // 3.33
+        {75, {0, 0}, false, {1, 2}, {1, 3}},        // 1.33, 2.67
+        {75, {0, 0}, false, {-2, -3}, {-3, -4}},    // -2.67, -4
+        {200, {0, 0}, false, {1, -1}, {1, -1}},     // 0.5
+        {400, {0, 0}, false, {2, 6}, {1, 2}},       // 0.5, 1.5
     };
     for (const Case& c : cases) {
         RecordingDC r;
         ApplyZoom(r.dc, c.nZoom);
         r.dc.SetViewportOrg(c.viewportOrg);
-        EXPECT_TRUE(PointIs(ToDevice(r.dc, c.logical), c.device)) << "zoom " << c.nZoom;
-    }
-}
-
-TEST(Mapping, DeviceToLogicalRoundsHalfAwayFromZero)
-{
-    struct Case {
-        int nZoom;
-        POINT device;
-        POINT logical;
-    };
-    const Case cases[] = {
-        {150, {5, -5}, {3, -3}},   // 3.33
-        {75, {1, 2}, {1, 3}},      // 1.33, 2.67
-        {75, {-2, -3}, {-3, -4}},  // -2.67, -4
-        {200, {1, -1}, {1, -1}},   // 0.5
-        {400, {2, 6}, {1, 2}},     // 0.5, 1.5
-    };
-    for (const Case& c : cases) {
-        RecordingDC r;
-        ApplyZoom(r.dc, c.nZoom);
-        EXPECT_TRUE(PointIs(ToLogical(r.dc, c.device), c.logical)) << "zoom " << c.nZoom;
+        const POINT mapped = c.bToDevice ? ToDevice(r.dc, c.from) : ToLogical(r.dc, c.from);
+        EXPECT_TRUE(PointIs(mapped, c.to)) << "zoom " << c.nZoom << (c.bToDevice ? " to device" : " to logical");
     }
 }
 
