@@ -6,14 +6,11 @@
 
 namespace {
 
-TEST(NumberRange, FunctionBlocksHaveNoRange)
+// Function blocks have no number range; types without an entry have no capacity limit.
+TEST(NumberRange, FunctionBlocksHaveNoRangeAndTypesWithoutAnEntryNoCapacityLimit)
 {
     for (int nType : {300, 400, 413, 800, 879, 951, 0})
         EXPECT_EQ(FindNumberRange(nType), nullptr) << nType;
-}
-
-TEST(CapacityLimit, TypesWithoutAnEntryHaveNone)
-{
     for (int nType : {601, 300, 400, 800, 811, 813, 951})
         EXPECT_EQ(FindCapacityLimit(nType), nullptr) << nType;
 }

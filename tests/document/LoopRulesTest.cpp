@@ -175,22 +175,17 @@ protected:
     }
 };
 
-TEST_F(LadLoopCheck, ParallelBranchesIntoACoilAreNoLoop)
+// Contacts A and B and a coil: B parallel to A into the coil is no loop; B after A with a wire
+// back to A is one.
+TEST_F(LadLoopCheck, ParallelBranchesIntoACoilAreNoLoopAndAWireBackToAnEarlierContactIsOne)
 {
-    auto [pA, pB, pCoil] = Blocks(BT_MAKE, BT_MAKE, BT_RELAY_COIL);
-    Wire(m_pRail, 10, pA, 0);
-    Wire(m_pRail, 10, pB, 0);
-    Wire(pA, 10, pCoil, 0);
-    EXPECT_EQ(Verdict(Wire(pB, 10, pCoil, 0)), 0);
-}
-
-TEST_F(LadLoopCheck, AWireBackToAnEarlierContactIsALoop)
-{
-    auto [pA, pB, pCoil] = Blocks(BT_MAKE, BT_MAKE, BT_RELAY_COIL);
-    Wire(m_pRail, 10, pA, 0);
-    Wire(pA, 10, pB, 0);
-    Wire(pB, 10, pCoil, 0);
-    EXPECT_EQ(Verdict(Wire(pB, 10, pA, 0)), 1);
+    for (const bool bSeries : {false, true}) {
+        auto [pA, pB, pCoil] = Blocks(BT_MAKE, BT_MAKE, BT_RELAY_COIL);
+        Wire(m_pRail, 10, pA, 0);
+        Wire(bSeries ? pA : m_pRail, 10, pB, 0);
+        Wire(bSeries ? pB : pA, 10, pCoil, 0);
+        EXPECT_EQ(Verdict(Wire(pB, 10, bSeries ? pA : pCoil, 0)), bSeries ? 1 : 0) << bSeries;
+    }
 }
 
 // A wire back through a connector pair is a loop; a Female without its partner's wire leads
