@@ -5,64 +5,57 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageQueue.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using GridNavigation = LcdGridTest;
 
-TEST_F(GridNavigation, RightArrowOnLeftHalfJumpsPastThePair)
+// Cursor keys from a focus cell, with a double-width character where the row has one (row 0:
+// none): where the focus lands, and the selection where it is asked for.
+TEST_F(GridNavigation, CursorKeysStepOverPairsAndStayInTheTextRows)
 {
-    PutChinese(1, 3);
-    Focus(1, 3);
-    Key(VK_RIGHT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 5));
-}
-
-TEST_F(GridNavigation, LeftArrowAfterAPairLandsOnItsLeftHalf)
-{
-    PutChinese(1, 3);
-    Focus(1, 5);
-    Key(VK_LEFT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-    // Landing on a pair selects both of its halves.
-    EXPECT_EQ(Grid().GetSelectedCellRange(), CCellRange(1, 3, 1, 4));
-}
-
-TEST_F(GridNavigation, EndAndHomeAroundPairs)
-{
-    PutChinese(2, 23);
-    Focus(2, 5);
-    Key(VK_END);
-    EXPECT_EQ(FocusCell(), CCellID(2, 23));
-    Key(VK_HOME);
-    EXPECT_EQ(FocusCell(), CCellID(2, 1));
-    Focus(3, 5);
-    Key(VK_END);
-    EXPECT_EQ(FocusCell(), CCellID(3, 24));
-}
-
-TEST_F(GridNavigation, UpAndDownStayInTheTextRows)
-{
-    Focus(1, 4);
-    Key(VK_UP);
-    EXPECT_EQ(FocusCell(), CCellID(1, 4));
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    EXPECT_EQ(FocusCell(), CCellID(4, 4));
-}
-
-TEST_F(GridNavigation, ShiftArrowExtendsWithoutSplittingAPair)
-{
-    PutChinese(1, 5);
-    Focus(1, 3);
-    Key(VK_LEFT);
-    Key(VK_RIGHT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-    Key(VK_RIGHT, true);
-    Key(VK_RIGHT, true);
-    EXPECT_EQ(FocusCell(), CCellID(1, 5));
-    EXPECT_EQ(Grid().GetSelectedCellRange(), CCellRange(1, 3, 1, 6));
+    struct Press {
+        int nKey;
+        bool bShift;
+    };
+    struct Case {
+        const char* lpszName;
+        CCellID chinese;
+        CCellID start;
+        std::vector<Press> keys;
+        CCellID focus;
+        std::optional<CCellRange> selected;
+    };
+    const Case cases[] = {
+        {"right on a left half jumps past the pair", {1, 3}, {1, 3}, {{VK_RIGHT, false}}, {1, 5}, {}},
+        // Landing on a pair selects both of its halves.
+        {"left after a pair lands on its left half", {1, 3}, {1, 5}, {{VK_LEFT, false}}, {1, 3}, CCellRange(1, 3, 1, 4)},
+        {"end onto a pair", {2, 23}, {2, 5}, {{VK_END, false}}, {2, 23}, {}},
+        {"home from a pair", {2, 23}, {2, 5}, {{VK_END, false}, {VK_HOME, false}}, {2, 1}, {}},
+        {"end of a row without a pair", {2, 23}, {3, 5}, {{VK_END, false}}, {3, 24}, {}},
+        {"up stays in the first text row", {0, 0}, {1, 4}, {{VK_UP, false}}, {1, 4}, {}},
+        {"down stops at the last text row", {0, 0}, {1, 4},
+         {{VK_UP, false}, {VK_DOWN, false}, {VK_DOWN, false}, {VK_DOWN, false}, {VK_DOWN, false}}, {4, 4}, {}},
+        {"left and right back before a pair", {1, 5}, {1, 3}, {{VK_LEFT, false}, {VK_RIGHT, false}}, {1, 3}, {}},
+        // Shift extends without splitting a pair.
+        {"shift-right over a pair", {1, 5}, {1, 3},
+         {{VK_LEFT, false}, {VK_RIGHT, false}, {VK_RIGHT, true}, {VK_RIGHT, true}}, {1, 5}, CCellRange(1, 3, 1, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lpszName);
+        NewGrid();
+        if (c.chinese.row > 0)
+            PutChinese(c.chinese.row, c.chinese.col);
+        Focus(c.start.row, c.start.col);
+        for (const Press& key : c.keys)
+            Key(key.nKey, key.bShift);
+        EXPECT_EQ(FocusCell(), c.focus);
+        if (c.selected) {
+            EXPECT_EQ(Grid().GetSelectedCellRange(), *c.selected);
+        }
+    }
 }
 
 TEST_F(GridNavigation, APressOnEitherHalfFocusesTheLeftHalfAndSelectsBoth)
