@@ -16,32 +16,28 @@ using GridNavigation = LcdGridTest;
 // none): where the focus lands, and the selection where it is asked for.
 TEST_F(GridNavigation, CursorKeysStepOverPairsAndStayInTheTextRows)
 {
-    struct Press {
-        int nKey;
-        bool bShift;
-    };
+    constexpr int kShift = 0x10000;  // the key pressed with Shift held
     struct Case {
         const char* lpszName;
         CCellID chinese;
         CCellID start;
-        std::vector<Press> keys;
+        std::vector<int> keys;
         CCellID focus;
         std::optional<CCellRange> selected;
     };
     const Case cases[] = {
-        {"right on a left half jumps past the pair", {1, 3}, {1, 3}, {{VK_RIGHT, false}}, {1, 5}, {}},
+        {"right on a left half jumps past the pair", {1, 3}, {1, 3}, {VK_RIGHT}, {1, 5}, {}},
         // Landing on a pair selects both of its halves.
-        {"left after a pair lands on its left half", {1, 3}, {1, 5}, {{VK_LEFT, false}}, {1, 3}, CCellRange(1, 3, 1, 4)},
-        {"end onto a pair", {2, 23}, {2, 5}, {{VK_END, false}}, {2, 23}, {}},
-        {"home from a pair", {2, 23}, {2, 5}, {{VK_END, false}, {VK_HOME, false}}, {2, 1}, {}},
-        {"end of a row without a pair", {2, 23}, {3, 5}, {{VK_END, false}}, {3, 24}, {}},
-        {"up stays in the first text row", {0, 0}, {1, 4}, {{VK_UP, false}}, {1, 4}, {}},
-        {"down stops at the last text row", {0, 0}, {1, 4},
-         {{VK_UP, false}, {VK_DOWN, false}, {VK_DOWN, false}, {VK_DOWN, false}, {VK_DOWN, false}}, {4, 4}, {}},
-        {"left and right back before a pair", {1, 5}, {1, 3}, {{VK_LEFT, false}, {VK_RIGHT, false}}, {1, 3}, {}},
+        {"left after a pair lands on its left half", {1, 3}, {1, 5}, {VK_LEFT}, {1, 3}, CCellRange(1, 3, 1, 4)},
+        {"end onto a pair", {2, 23}, {2, 5}, {VK_END}, {2, 23}, {}},
+        {"home from a pair", {2, 23}, {2, 5}, {VK_END, VK_HOME}, {2, 1}, {}},
+        {"end of a row without a pair", {2, 23}, {3, 5}, {VK_END}, {3, 24}, {}},
+        {"up stays in the first text row", {0, 0}, {1, 4}, {VK_UP}, {1, 4}, {}},
+        {"down stops at the last text row", {0, 0}, {1, 4}, {VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, {4, 4}, {}},
+        {"left and right back before a pair", {1, 5}, {1, 3}, {VK_LEFT, VK_RIGHT}, {1, 3}, {}},
         // Shift extends without splitting a pair.
-        {"shift-right over a pair", {1, 5}, {1, 3},
-         {{VK_LEFT, false}, {VK_RIGHT, false}, {VK_RIGHT, true}, {VK_RIGHT, true}}, {1, 5}, CCellRange(1, 3, 1, 6)},
+        {"shift-right over a pair", {1, 5}, {1, 3}, {VK_LEFT, VK_RIGHT, VK_RIGHT | kShift, VK_RIGHT | kShift}, {1, 5},
+         CCellRange(1, 3, 1, 6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lpszName);
@@ -49,8 +45,8 @@ TEST_F(GridNavigation, CursorKeysStepOverPairsAndStayInTheTextRows)
         if (c.chinese.row > 0)
             PutChinese(c.chinese.row, c.chinese.col);
         Focus(c.start.row, c.start.col);
-        for (const Press& key : c.keys)
-            Key(key.nKey, key.bShift);
+        for (const int nKey : c.keys)
+            Key(nKey & ~kShift, (nKey & kShift) != 0);
         EXPECT_EQ(FocusCell(), c.focus);
         if (c.selected) {
             EXPECT_EQ(Grid().GetSelectedCellRange(), *c.selected);
