@@ -100,17 +100,15 @@ protected:
     CChildFrame* m_pFrame = nullptr;
 };
 
-TEST_F(SimBarsQtTest, TemplateControlsOfTheSimulationBarAreShownWidgets)
+// The Simulation bar's power, start, stop, suspend, step, set clock, cycles edit, unit combo and
+// clock; the "<<" button and one lamp per block of the Inputs and Outputs bars.
+TEST_F(SimBarsQtTest, TheControlsOfEveryBarAreShownWidgets)
 {
-    // Power, start, stop, suspend, step, set clock, the cycles edit, the unit combo, the clock.
-    ExpectControlsShownInside(*m_pFrame->m_pSimulationBar, 9);
-}
-
-TEST_F(SimBarsQtTest, InputAndOutputLampsAreShownWidgets)
-{
-    // The "<<" button and one lamp per block.
-    ExpectControlsShownInside(*m_pFrame->m_pInputsBar, 3);
-    ExpectControlsShownInside(*m_pFrame->m_pOutputsBar, 2);
+    for (const auto& [pBar, nShown] : {std::pair<cdxCDynamicBar*, int>{m_pFrame->m_pSimulationBar, 9},
+                                       {m_pFrame->m_pInputsBar, 3}, {m_pFrame->m_pOutputsBar, 2}}) {
+        SCOPED_TRACE(testing::Message() << nShown << " controls");
+        ExpectControlsShownInside(*pBar, nShown);
+    }
 }
 
 TEST_F(SimBarsQtTest, TheRoomBesideTheLampsIsTheDialogFaceNotWhite)

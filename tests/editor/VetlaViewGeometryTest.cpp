@@ -72,7 +72,6 @@ TEST_F(ViewGeometry, PageLayoutSetsTheBaseAndTheZoomedExtent)
     EXPECT_EQ(m_doc.m_nPagesDown, 3);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_view.GetTotalSize(), CSize(3072, 3456));
-    EXPECT_EQ(m_view.GetTotalSize(), CSize(3072, 3456));
 
     m_view.ZoomTo(0.75f);
     EXPECT_EQ(m_view.GetTotalSize(), CSize(1536, 1728));

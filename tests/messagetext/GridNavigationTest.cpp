@@ -5,64 +5,53 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/MessageQueue.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using GridNavigation = LcdGridTest;
 
-TEST_F(GridNavigation, RightArrowOnLeftHalfJumpsPastThePair)
+// Cursor keys from a focus cell, with a double-width character where the row has one (row 0:
+// none): where the focus lands, and the selection where it is asked for.
+TEST_F(GridNavigation, CursorKeysStepOverPairsAndStayInTheTextRows)
 {
-    PutChinese(1, 3);
-    Focus(1, 3);
-    Key(VK_RIGHT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 5));
-}
-
-TEST_F(GridNavigation, LeftArrowAfterAPairLandsOnItsLeftHalf)
-{
-    PutChinese(1, 3);
-    Focus(1, 5);
-    Key(VK_LEFT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-    // Landing on a pair selects both of its halves.
-    EXPECT_EQ(Grid().GetSelectedCellRange(), CCellRange(1, 3, 1, 4));
-}
-
-TEST_F(GridNavigation, EndAndHomeAroundPairs)
-{
-    PutChinese(2, 23);
-    Focus(2, 5);
-    Key(VK_END);
-    EXPECT_EQ(FocusCell(), CCellID(2, 23));
-    Key(VK_HOME);
-    EXPECT_EQ(FocusCell(), CCellID(2, 1));
-    Focus(3, 5);
-    Key(VK_END);
-    EXPECT_EQ(FocusCell(), CCellID(3, 24));
-}
-
-TEST_F(GridNavigation, UpAndDownStayInTheTextRows)
-{
-    Focus(1, 4);
-    Key(VK_UP);
-    EXPECT_EQ(FocusCell(), CCellID(1, 4));
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    EXPECT_EQ(FocusCell(), CCellID(4, 4));
-}
-
-TEST_F(GridNavigation, ShiftArrowExtendsWithoutSplittingAPair)
-{
-    PutChinese(1, 5);
-    Focus(1, 3);
-    Key(VK_LEFT);
-    Key(VK_RIGHT);
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-    Key(VK_RIGHT, true);
-    Key(VK_RIGHT, true);
-    EXPECT_EQ(FocusCell(), CCellID(1, 5));
-    EXPECT_EQ(Grid().GetSelectedCellRange(), CCellRange(1, 3, 1, 6));
+    constexpr int kShift = 0x10000;  // the key pressed with Shift held
+    struct Case {
+        const char* lpszName;
+        CCellID chinese;
+        CCellID start;
+        std::vector<int> keys;
+        CCellID focus;
+        std::optional<CCellRange> selected;
+    };
+    const Case cases[] = {
+        {"right on a left half jumps past the pair", {1, 3}, {1, 3}, {VK_RIGHT}, {1, 5}, {}},
+        // Landing on a pair selects both of its halves.
+        {"left after a pair lands on its left half", {1, 3}, {1, 5}, {VK_LEFT}, {1, 3}, CCellRange(1, 3, 1, 4)},
+        {"end onto a pair", {2, 23}, {2, 5}, {VK_END}, {2, 23}, {}},
+        {"home from a pair", {2, 23}, {2, 5}, {VK_END, VK_HOME}, {2, 1}, {}},
+        {"end of a row without a pair", {2, 23}, {3, 5}, {VK_END}, {3, 24}, {}},
+        {"up stays in the first text row", {0, 0}, {1, 4}, {VK_UP}, {1, 4}, {}},
+        {"down stops at the last text row", {0, 0}, {1, 4}, {VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, {4, 4}, {}},
+        {"left and right back before a pair", {1, 5}, {1, 3}, {VK_LEFT, VK_RIGHT}, {1, 3}, {}},
+        // Shift extends without splitting a pair.
+        {"shift-right over a pair", {1, 5}, {1, 3}, {VK_LEFT, VK_RIGHT, VK_RIGHT | kShift, VK_RIGHT | kShift}, {1, 5},
+         CCellRange(1, 3, 1, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lpszName);
+        NewGrid();
+        if (c.chinese.row > 0)
+            PutChinese(c.chinese.row, c.chinese.col);
+        Focus(c.start.row, c.start.col);
+        for (const int nKey : c.keys)
+            Key(nKey & ~kShift, (nKey & kShift) != 0);
+        EXPECT_EQ(FocusCell(), c.focus);
+        if (c.selected) {
+            EXPECT_EQ(Grid().GetSelectedCellRange(), *c.selected);
+        }
+    }
 }
 
 TEST_F(GridNavigation, APressOnEitherHalfFocusesTheLeftHalfAndSelectsBoth)

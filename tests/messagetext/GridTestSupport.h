@@ -53,6 +53,12 @@ protected:
         m_host.m_pDoc = &m_doc;
         m_host.CreateEx(0, _T("Host"), _T("host"), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                         CRect(0, 0, 800, 400), nullptr, 0);
+        NewGrid();
+    }
+    // A fresh empty grid on the host, in place of the one before.
+    void NewGrid()
+    {
+        m_grid.reset();
         m_grid = std::make_unique<CLcdCanvas>(LCD_LINE_COUNT + 1, kLcdColumns + 1, 1, 1);
         ASSERT_TRUE(m_grid->Create(CRect(0, 0, kLcdColumns * kCellWidth + 8, 4 * kCellHeight + 8),
                                    &m_host, 1000));
