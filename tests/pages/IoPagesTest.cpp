@@ -380,7 +380,7 @@ TEST_F(SimulationPage, TheAnalogBoxesShowWhatOkKeeps)
         {{0, 300, 100, 500, 0}, false, IDC_SIM_VALUE, "50\t", 100, 100, 500},
         {{0, 800, 0, 1000, 0}, false, IDC_SIM_MAX, "500\t", 500, 0, 500},
         {{0, 300, 100, 500, 0}, true, IDC_SIM_MAX, "2000\t", 300, 100, 600},
-        {{0, 300, 100, 200, 0}, true, IDC_SIM_AUTO_RANGE, "", 300, -600, 600},
+        {{0, 150, 100, 200, 0}, true, IDC_SIM_AUTO_RANGE, "", 150, -600, 600},
     };
     CBlockObj* pLone = Block(BT_ANALOG_IN, 60, 100);
     CBlockObj* pFeeding = Block(BT_ANALOG_IN, 60, 300);
