@@ -23,13 +23,6 @@ protected:
     {
         m_session.RunWithPort([this] { m_session.Clear(); }, 0);
     }
-    static Bytes FunctionCodes(SimulatedController& controller)
-    {
-        Bytes codes;
-        for (const auto& request : controller.Requests())
-            codes.push_back(request[1]);
-        return codes;
-    }
     // The controller's registers from wFirst as bytes, high byte first as on the wire.
     static Bytes Memory(SimulatedController& controller, WORD wFirst, int nBytes)
     {
@@ -55,7 +48,7 @@ TEST_F(ClearTest, WritesSixtySevenBlocksOfFFForAnyController)
     m_boxes.QueueAnswer(IDYES);
     Run();
     EXPECT_EQ(m_boxes.Boxes().at(0).text.ToUtf8(), "Are you sure to clear Device's Program?");
-    Bytes expected = {FC_READ_HOLDING_REGISTERS, FC_DOWNLOAD_START};
+    std::vector<int> expected = {FC_READ_HOLDING_REGISTERS, FC_DOWNLOAD_START};
     expected.insert(expected.end(), 67, FC_WRITE_MULTIPLE_REGISTERS);
     expected.insert(expected.end(), 67, FC_READ_HOLDING_REGISTERS);
     expected.push_back(FC_DOWNLOAD_END);
@@ -87,7 +80,7 @@ TEST_F(ClearTest, TimeOutDuringTheVerifyEndsWithoutTheEndFrame)
     controller.SetFaultAfter(2 + 67);
     MarkLog();
     Run();
-    const Bytes codes = FunctionCodes(controller);
+    const std::vector<int> codes = FunctionCodes(controller);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), FC_WRITE_MULTIPLE_REGISTERS), 67);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), FC_DOWNLOAD_END), 0);
     EXPECT_EQ(controller.LastEndFlag(), -1);

@@ -49,20 +49,55 @@ TEST_F(ComPortTest, DeviceInformationGivesTheModelCode)
     EXPECT_EQ(m_reply[3], 0x51);
     ASSERT_FALSE(controller.Requests().empty());
     EXPECT_EQ(controller.Requests().front(), (Bytes{0x00, 0x03, 0x00, 0xD2, 0x00, 0x03, 0xA4, 0x23}));
+    // A buffer too small for the reply takes none.
+    DWORD dwError = 0;
+    EXPECT_FALSE(m_session.ReadDeviceInfo(m_reply, 10, &dwError));
+    EXPECT_EQ(dwError, DWORD(EINVAL));
     m_session.ClosePort();
     EXPECT_FALSE(m_session.IsPortOpen());
 }
 
-TEST_F(ComPortTest, DeviceInformationThatFailsItsCheckIsLogged)
+// The device information from a controller that answers out of the ordinary: what the read gives
+// and the lines it logs. An exception reply fails only at the time-out; a reply that comes after
+// the time-out is not waited for, however little after it.
+TEST_F(ComPortTest, DeviceInformationFromAControllerAnsweringAmiss)
 {
-    SimulatedController controller;
-    controller.SetFault(Fault::WrongSlave);
-    Connect(controller);
-    MarkLog();
-    EXPECT_EQ(ReadInfo(), std::pair(false, DWORD(PLC_RESULT_DEVICE_ID)));
-    EXPECT_EQ(NewLogLines(), std::vector<std::string>{"Device ID Error!"});
-    DWORD dwError = 0;
-    EXPECT_FALSE(m_session.ReadDeviceInfo(m_reply, 10, &dwError));
+    const std::string strTimeOut = "Time Out! Can't Read Data in 3 Seconds, Please check!";
+    const struct {
+        Fault fault;
+        int nDelayMs;
+        std::pair<bool, DWORD> result;
+        std::vector<std::string> log;  // when given
+    } cases[] = {
+        {Fault::InPieces, 0, {true, PLC_RESULT_OK}, {}},
+        {Fault::WrongSlave, 0, {false, PLC_RESULT_DEVICE_ID}, {"Device ID Error!"}},
+        {Fault::Exception, 0, {false, ERR_EXCEPTION_REPLY}, {"Exception Code : No=3->ILLIGAL DATA VALUE,Please Check!"}},
+        {Fault::NoReply, 0, {false, ERR_TIMEOUT}, {strTimeOut}},
+        {Fault::CutShort, 0, {false, ERR_TIMEOUT}, {strTimeOut}},
+        {Fault::None, REPLY_TIMEOUT_MS + 100, {false, ERR_TIMEOUT}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.fault));
+        // A controller of its own for each: a late reply to one request, sent once the next
+        // fault is set, must not reach the next request.
+        SimulatedController controller;
+        controller.SetFault(c.fault);
+        controller.SetReplyDelay(c.nDelayMs);
+        Connect(controller);
+        MarkLog();
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(ReadInfo(), c.result);
+        if (c.result.first) {
+            EXPECT_EQ(m_reply[3], 0x51);
+        }
+        if (c.fault == Fault::Exception) {
+            EXPECT_GE(MsSince(start), REPLY_TIMEOUT_MS / SimulatedController::kQuietScale);
+        }
+        if (!c.log.empty()) {
+            EXPECT_EQ(NewLogLines(), c.log);
+        }
+        m_session.ClosePort();
+    }
 }
 
 TEST_F(ComPortTest, ShortHandshakeRepliesCompleteAtOnce)
@@ -90,42 +125,6 @@ TEST_F(ComPortTest, ShortHandshakeRepliesCompleteAtOnce)
     wLength = 19;
     ASSERT_TRUE(m_session.ReceiveReply(reply, &wLength, &dwError, REPLY_TIMEOUT_MS));
     EXPECT_EQ(wLength, 17);
-}
-
-TEST_F(ComPortTest, ExceptionReplyFailsAtTheTimeOutWithOneLine)
-{
-    SimulatedController controller;
-    controller.SetFault(Fault::Exception, FC_READ_HOLDING_REGISTERS, 3);
-    Connect(controller);
-    MarkLog();
-    const Clock::time_point start = Clock::now();
-    EXPECT_EQ(ReadInfo(), std::pair(false, DWORD(ERR_EXCEPTION_REPLY)));
-    EXPECT_GE(MsSince(start), REPLY_TIMEOUT_MS / SimulatedController::kQuietScale);
-    EXPECT_EQ(NewLogLines(), std::vector<std::string>{"Exception Code : No=3->ILLIGAL DATA VALUE,Please Check!"});
-}
-
-TEST_F(ComPortTest, SilenceAndRepliesCutShortTimeOut)
-{
-    for (Fault fault : {Fault::NoReply, Fault::CutShort}) {
-        // A controller of its own for each fault: a late reply to one request, sent once the
-        // next fault is set, must not reach the next request.
-        SimulatedController controller;
-        controller.SetFault(fault);
-        Connect(controller);
-        MarkLog();
-        EXPECT_EQ(ReadInfo(), std::pair(false, DWORD(ERR_TIMEOUT)));
-        EXPECT_EQ(NewLogLines(), std::vector<std::string>{"Time Out! Can't Read Data in 3 Seconds, Please check!"});
-        m_session.ClosePort();
-    }
-}
-
-TEST_F(ComPortTest, ReplyInPiecesIsAssembled)
-{
-    SimulatedController controller;
-    controller.SetFault(Fault::InPieces);
-    Connect(controller);
-    EXPECT_TRUE(ReadInfo().first);
-    EXPECT_EQ(m_reply[3], 0x51);
 }
 
 TEST_F(ComPortTest, LongTimeOutsAreHonoured)
@@ -161,15 +160,6 @@ TEST_F(ComPortTest, LongTimeOutsAreHonoured)
         EXPECT_EQ(reply[1], c.bArrives ? FC_WRITE_MULTIPLE_REGISTERS : 0);
     }
     EXPECT_EQ(controller.Register(0x8C00), 0x5A5A);
-}
-
-// A reply that comes after the time-out is not waited for, however little after it.
-TEST_F(ComPortTest, TheWaitEndsAtTheTimeOut)
-{
-    SimulatedController controller;
-    Connect(controller);
-    controller.SetReplyDelay(REPLY_TIMEOUT_MS + 100, FC_READ_HOLDING_REGISTERS);
-    EXPECT_EQ(ReadInfo(), std::pair(false, DWORD(ERR_TIMEOUT)));
 }
 
 TEST_F(ComPortTest, SettingsAreWrittenAndReadBack)

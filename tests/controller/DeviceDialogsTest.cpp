@@ -357,13 +357,9 @@ TEST_F(DeviceDialogsTest, WifiFilterModesAndChecks)
     EXPECT_EQ(dlg.m_nDeviceID, 0u);
     EXPECT_EQ(dlg.m_ip[2], 30);
     EXPECT_EQ(dlg.m_nAddressMode, 1);
-}
 
-// A server's module reads its ports back as 0: the hidden port fields do not stop OK, and the
-// ports go back to the module as they came.
-TEST_F(DeviceDialogsTest, WifiHiddenPortsOutOfRangeAreWrittenBackAsRead)
-{
-    CWifiSetupDlg& dlg = Frame()->m_dlgWifiSetup;
+    // A server's module reads its ports back as 0: the hidden port fields do not stop OK, and the
+    // ports go back to the module as they came.
     dlg.m_nLocalPort = dlg.m_nRemotePort = 0;
     ASSERT_TRUE(Open(dlg));
     EXPECT_TRUE(OkBoxes(dlg).empty());

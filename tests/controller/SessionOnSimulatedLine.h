@@ -31,6 +31,14 @@ protected:
     }
     std::vector<std::string> NewLogLines() const { return m_host.NewLogLines(); }
     void MarkLog() { m_host.MarkLog(); }
+    // The function codes of the requests the controller received.
+    static std::vector<int> FunctionCodes(SimulatedController& controller)
+    {
+        std::vector<int> codes;
+        for (const auto& request : controller.Requests())
+            codes.push_back(request[1]);
+        return codes;
+    }
 
     CMessageBoxRecorder m_boxes;
     RecordingSessionHost m_host;

@@ -96,10 +96,12 @@ TEST_F(TransferDialogsTest, ProgressOkClosesAndTellsTheMainWindow)
 
 struct TypingCase {
     const char* pszTyped;
-    const char* pszKept;
+    const char* pszKept;  // what the box shows
     bool bRefused;
+    int nButton = IDOK;
 };
 
+// Cancel keeps nothing of what the box shows.
 TEST_F(TransferDialogsTest, PasswordTakesCapitalLettersOnly)
 {
     const TypingCase cases[] = {
@@ -108,6 +110,7 @@ TEST_F(TransferDialogsTest, PasswordTakesCapitalLettersOnly)
         {"Ab", "", true},
         {"AB1", "", true},
         {"", "", false},
+        {"SECRET", "SECRET", false, IDCANCEL},
     };
     for (const TypingCase& c : cases) {
         m_boxes.Clear();
@@ -116,29 +119,18 @@ TEST_F(TransferDialogsTest, PasswordTakesCapitalLettersOnly)
             auto& dlg = static_cast<CPasswordDlg&>(d);
             dlg.m_wndPassword.UserEdit(CString::FromUtf8(c.pszTyped), int(std::string(c.pszTyped).size()));
             strTyped = Text(dlg.m_wndPassword);
-            d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            d.PostMessage(WM_COMMAND, MAKEWPARAM(c.nButton, BN_CLICKED), 0);
         });
         CPasswordDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.DoModal(), c.nButton);
         EXPECT_EQ(strTyped, c.pszKept) << c.pszTyped;
-        EXPECT_EQ(dlg.m_strPassword.ToUtf8(), c.pszKept) << c.pszTyped;
+        EXPECT_EQ(dlg.m_strPassword.ToUtf8(), c.nButton == IDOK ? c.pszKept : "") << c.pszTyped;
         ASSERT_EQ(m_boxes.Boxes().size(), c.bRefused ? 1U : 0U) << c.pszTyped;
         if (c.bRefused) {
             EXPECT_EQ(m_boxes.Boxes()[0].text.ToUtf8(), "Every character of the password must be A - Z");
             EXPECT_EQ(m_boxes.Boxes()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
         }
     }
-}
-
-TEST_F(TransferDialogsTest, PasswordCancelKeepsNothing)
-{
-    CDialog::SetDialogHook([&](CDialog& d) {
-        static_cast<CPasswordDlg&>(d).m_wndPassword.UserEdit(_T("SECRET"), 6);
-        d.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    });
-    CPasswordDlg dlg;
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_TRUE(dlg.m_strPassword.IsEmpty());
 }
 
 }  // namespace

@@ -156,10 +156,7 @@ TEST_F(GridNavigation, DeleteClearsSelectedCellsAndPairsAsAWhole)
     Press(1, 2);
     Press(1, 4, MK_SHIFT);
     Key(VK_DELETE);
-    EXPECT_EQ(Text(1, 2), "");
-    EXPECT_EQ(Text(1, 4), "");
-    EXPECT_EQ(WideBits(1, 4), 0u);
-    EXPECT_EQ(WideBits(1, 5), 0u);
+    EXPECT_EQ(Line(1), "");
 }
 
 TEST_F(GridNavigation, HiddenHeaderOfTheLcdHasNoDividers)

@@ -1,8 +1,13 @@
 // Pasting text into the LCD grid, and the pair rule kept by every editing operation over long
-// random sequences.
+// random sequences and by every paste of the clipboard texts the LCD paste's fuzzer kept,
+// replayed through the same paste (support/LcdPasteRun.h).
 #include "GridTestSupport.h"
 
+#include "support/CorpusReplay.h"
+#include "support/LcdPasteRun.h"
+
 #include <random>
+#include <string>
 
 namespace {
 
@@ -26,9 +31,7 @@ TEST_F(GridPaste, ChineseTakesTwoCellsAndAdvancesTwo)
 {
     const TCHAR text[] = {kChinese, 'a', 0};
     EXPECT_TRUE(Grid().PasteText(CCellID(1, 5), text, TRUE));
-    EXPECT_EQ(WideBits(1, 5), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(WideBits(1, 6), CELLSTATE_WIDE_SECOND);
-    EXPECT_EQ(Text(1, 7), "a");
+    EXPECT_EQ(Line(1), "....Wwa");
 }
 
 // As when it is typed, a Chinese character needs both of its cells.
@@ -36,14 +39,11 @@ TEST_F(GridPaste, ChineseInLastColumnIsRefusedAndPastTheGridDropped)
 {
     const TCHAR text[] = {kChinese, kChinese2, 0};
     EXPECT_TRUE(Grid().PasteText(CCellID(1, 23), text, TRUE));
-    EXPECT_EQ(WideBits(1, 23), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(Text(1, 24), "");
+    EXPECT_EQ(Line(1), std::string(22, '.') + "Ww");
     EXPECT_FALSE(Grid().PasteText(CCellID(2, 24), text, TRUE));
-    EXPECT_EQ(Text(2, 24), "");
-    EXPECT_EQ(WideBits(2, 24), 0u);
     const TCHAR field[] = {kChinese, '\t', 0};
     EXPECT_FALSE(Grid().PasteText(CCellID(3, 24), field, TRUE));
-    EXPECT_EQ(Text(3, 24), "");
+    EXPECT_EQ(Line(2) + Line(3), "");
 }
 
 TEST_F(GridPaste, OlderModelStopsAtTheFirstWideCharacterButTakesSpecials)
@@ -61,8 +61,7 @@ TEST_F(GridPaste, NarrowCharacterOnALeftHalfStopsThePaste)
 {
     PutChinese(1, 4);
     EXPECT_FALSE(Grid().PasteText(CCellID(1, 3), _T("xyz"), TRUE));
-    EXPECT_EQ(Text(1, 3), "x");
-    EXPECT_EQ(WideBits(1, 4), CELLSTATE_WIDE_FIRST);
+    EXPECT_EQ(Line(1), "..xWw");
 }
 
 TEST_F(GridPaste, CopiedPairPastesBackAsAPair)
@@ -71,8 +70,7 @@ TEST_F(GridPaste, CopiedPairPastesBackAsAPair)
     Press(1, 4);
     const CString strCopied = Grid().GetSelectionText();
     EXPECT_TRUE(Grid().PasteText(CCellID(3, 10), strCopied, TRUE));
-    EXPECT_EQ(WideBits(3, 10), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(WideBits(3, 11), CELLSTATE_WIDE_SECOND);
+    EXPECT_EQ(Line(3), ".........Ww");
     EXPECT_EQ(BrokenPair(Grid()), "");
 }
 
@@ -134,5 +132,13 @@ TEST_P(GridPairProperty, NoOperationBreaksAPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChineseAndOtherLanguages, GridPairProperty, testing::Values(0, 1, 2));
+
+TEST(LcdPasteCorpus, EveryPasteLeavesThePairsWhole)
+{
+    const auto inputs = corpus_replay::ReadCorpus(std::string(QARVO_FUZZ_CORPUS_DIR) + "/lcd-paste-corpus");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& input : inputs)
+        EXPECT_TRUE(lcd_paste_run::Run(input.bytes.data(), input.bytes.size())) << input.name;
+}
 
 }  // namespace

@@ -1,9 +1,12 @@
-// Presses on a grid as Qt delivers them, around double-width characters.
+// Presses on a grid as Qt delivers them, around double-width characters and on a header, and
+// Tab within the grid and out of it.
 #include "GridTestSupport.h"
 
 #include "controls/GridCtrl.h"
 #include "controls/WidePairs.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 #include "support/QtTestInput.h"
 
 #include <QInputMethodEvent>
@@ -123,6 +126,29 @@ TEST_F(GridPressQtTest, AHeaderClickSortsUnderTheWaitCursor)
     EXPECT_EQ(grid.GetItemText(1, 1), CString(_T("a")));
     EXPECT_TRUE(CWaitWatchCell::s_bSawWait);
     grid.DestroyWindow();
+}
+
+using GridTabQtTest = QtControlsSuite;
+
+TEST_F(GridTabQtTest, TabStepsThroughTheCellsOrLeavesForTheNextControl)
+{
+    DialogTemplate t;
+    t.nID = 9321;
+    t.items = {DialogItem(1001, WC_EDIT, WS_TABSTOP, CRect(10, 95, 80, 107))};
+    AfxRegisterDialogTemplate(t);
+    CDialog dlg(t.nID);
+    ASSERT_TRUE(dlg.Create(t.nID, nullptr));
+    CGridCtrl grid(3, 4, 1, 1);
+    ASSERT_TRUE(grid.Create(CRect(5, 5, 250, 100), &dlg, 1002));
+    grid.SetHandleTabKey(TRUE);
+    grid.SetFocus();
+    grid.SetFocusCell(CCellID(1, 1));
+    QtTypeText(QtWidgetOf(grid), "\t");
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 2));
+    grid.SetQuitFocusOnTab(TRUE);
+    QtTypeText(QtWidgetOf(grid), "\t");
+    EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(1001));
+    dlg.DestroyWindow();
 }
 
 }  // namespace

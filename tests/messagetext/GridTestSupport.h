@@ -6,6 +6,7 @@
 #include "controls/WidePairs.h"
 
 #include "document/VetlaDoc.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/WindowFixture.h"
 
@@ -44,6 +45,24 @@ protected:
     }
 };
 
+// A fresh empty LCD grid on the host, focused; crBack gives every cell the LCD's green.
+inline std::unique_ptr<CLcdCanvas> MakeLcdGrid(CWnd& host, COLORREF crBack = CLR_DEFAULT)
+{
+    auto grid = std::make_unique<CLcdCanvas>(LCD_LINE_COUNT + 1, kLcdColumns + 1, 1, 1);
+    EXPECT_TRUE(grid->Create(CRect(0, 0, kLcdColumns * kCellWidth + 8, 4 * kCellHeight + 8), &host, 1000));
+    grid->SetRowHeight(0, 0);
+    grid->SetColumnWidth(0, 0);
+    for (int r = 1; r <= LCD_LINE_COUNT; ++r) {
+        grid->SetRowHeight(r, kCellHeight);
+        for (int c = 1; c <= kLcdColumns && crBack != CLR_DEFAULT; ++c)
+            grid->SetItemBkColour(r, c, crBack);
+    }
+    for (int c = 1; c <= kLcdColumns; ++c)
+        grid->SetColumnWidth(c, kCellWidth);
+    grid->SetFocus();
+    return grid;
+}
+
 class LcdGridTest : public WindowTest {
 protected:
     void SetUp() override
@@ -59,16 +78,7 @@ protected:
     void NewGrid()
     {
         m_grid.reset();
-        m_grid = std::make_unique<CLcdCanvas>(LCD_LINE_COUNT + 1, kLcdColumns + 1, 1, 1);
-        ASSERT_TRUE(m_grid->Create(CRect(0, 0, kLcdColumns * kCellWidth + 8, 4 * kCellHeight + 8),
-                                   &m_host, 1000));
-        m_grid->SetRowHeight(0, 0);
-        m_grid->SetColumnWidth(0, 0);
-        for (int r = 1; r <= LCD_LINE_COUNT; ++r)
-            m_grid->SetRowHeight(r, kCellHeight);
-        for (int c = 1; c <= kLcdColumns; ++c)
-            m_grid->SetColumnWidth(c, kCellWidth);
-        m_grid->SetFocus();
+        m_grid = MakeLcdGrid(m_host);
     }
     void TearDown() override
     {
@@ -115,6 +125,23 @@ protected:
             str += ch < 0x80 ? char(ch) : '#';
         return str;
     }
+    // The line as a user reads it: each cell's text ('.' for none), 'W' and 'w' for the left and
+    // right half of a double-width character ('?' for a half that is not one), without the
+    // empty cells at its end.
+    std::string Line(int nRow)
+    {
+        std::string str;
+        for (int c = 1; c <= kLcdColumns; ++c) {
+            const std::string strText = Text(nRow, c);
+            const UINT nBits = WideBits(nRow, c);
+            str += nBits == CELLSTATE_WIDE_FIRST    ? (strText == "#" ? "W" : "?")
+                   : nBits == CELLSTATE_WIDE_SECOND ? (strText.empty() ? "w" : "?")
+                   : nBits                          ? "?"
+                   : strText.empty()                ? "."
+                                                    : strText;
+        }
+        return str.erase(str.find_last_not_of('.') + 1);
+    }
 
     CVetlaDoc m_doc;
     CTestGridHost m_host;
@@ -139,4 +166,35 @@ inline std::string BrokenPair(const CLcdCanvas& grid)
         }
     }
     return {};
+}
+
+// The elements on the grid, in all its line lists.
+inline int WidgetCount(const CLcdCanvas& grid)
+{
+    int n = 0;
+    for (const CObArray& list : grid.m_arrWidgets)
+        n += int(list.GetSize());
+    return n;
+}
+
+// A press at start, a move with the button down far enough to start a drag, and the release.
+inline void PressMoveRelease(CWnd& grid, CPoint start)
+{
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(start));
+    grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(start + CPoint(3, 0)));
+    grid.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(start));
+}
+
+// A drag from start through the layer's drag loop, with a loop of the test's that drops on the
+// grid at drop.
+inline DROPEFFECT DragOnGrid(CLcdCanvas& grid, CPoint start, CPoint drop, DWORD dwKeys = 0)
+{
+    DROPEFFECT result = DROPEFFECT_NONE;
+    AfxSetDragLoop([&](CWnd&, const ClipboardData& data, DROPEFFECT allowed) {
+        result = AfxDragOverAndDrop(grid, data, dwKeys, drop, allowed);
+        return result;
+    });
+    PressMoveRelease(grid, start);
+    AfxSetDragLoop(nullptr);
+    return result;
 }

@@ -4,50 +4,53 @@
 
 #include "blocks/Widget.h"
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using GridTyping = LcdGridTest;
 
-TEST_F(GridTyping, LatinLetterWritesTheCellAndMovesOn)
+// One character typed at a cell of a line, after others typed on it: the line afterwards, the
+// pairs kept whole, and where the focus goes.
+TEST_F(GridTyping, ACharacterTakesItsCellsAndKeepsThePairsWhole)
 {
-    EXPECT_EQ(TypeAt(1, 3, 'A'), "A");
-    EXPECT_EQ(FocusCell(), CCellID(1, 4));
-}
-
-TEST_F(GridTyping, ChineseCharacterTakesTwoCells)
-{
-    PutChinese(2, 5);
-    EXPECT_EQ(Text(2, 5), "#");
-    EXPECT_EQ(WideBits(2, 5), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(WideBits(2, 6), CELLSTATE_WIDE_SECOND);
-    EXPECT_EQ(FocusCell(), CCellID(2, 7));
-}
-
-TEST_F(GridTyping, InputMethodCharactersTypeLikeKeys)
-{
-    Focus(1, 1);
-    TypeIme(kChinese);
-    EXPECT_EQ(WideBits(1, 1), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-}
-
-TEST_F(GridTyping, LatinLetterOnLeftHalfKeepsThePairAndMovesPastIt)
-{
-    PutChinese(1, 3);
-    EXPECT_EQ(TypeAt(1, 3, 'x'), "#");
-    EXPECT_EQ(WideBits(1, 3), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(FocusCell(), CCellID(1, 5));
-}
-
-TEST_F(GridTyping, BackspaceKeepsLeftHalfAndEmptiesSingleCellsWithoutMoving)
-{
-    PutChinese(1, 3);
-    EXPECT_EQ(TypeAt(1, 3, VK_BACK), "#");
-    EXPECT_EQ(FocusCell(), CCellID(1, 3));
-
-    TypeAt(1, 8, 'q');
-    EXPECT_EQ(TypeAt(1, 8, VK_BACK), "");
-    EXPECT_EQ(FocusCell(), CCellID(1, 8));
+    struct Case {
+        const char* pszName;
+        std::vector<std::pair<int, WCHAR>> before;  // typed first on the line: column, character
+        CCellID at;
+        WCHAR ch;
+        std::string line;  // as Line reads it
+        int nFocusColumn;  // on the same line; 0: not asked
+        bool bInputMethod = false;
+    };
+    const Case cases[] = {
+        {"a letter writes its cell and moves on", {}, {1, 3}, 'A', "..A", 4},
+        {"a Chinese character takes two cells", {}, {2, 5}, kChinese, "....Ww", 7},
+        {"input method characters type like keys", {}, {1, 1}, kChinese, "Ww", 3, true},
+        {"a letter on a left half keeps the pair and moves past it", {{3, kChinese}}, {1, 3}, 'x', "..Ww", 5},
+        {"backspace keeps a left half", {{3, kChinese}}, {1, 3}, VK_BACK, "..Ww", 3},
+        {"backspace empties a single cell without moving", {{8, 'q'}}, {1, 8}, VK_BACK, "", 8},
+        {"Chinese in column 23 over two singles takes 23 and 24", {{23, 'a'}, {24, 'b'}}, {1, 23}, kChinese,
+         std::string(22, '.') + "Ww", 0},
+        {"Chinese before another pair is refused", {{6, kChinese}}, {1, 5}, kChinese2, ".....Ww", 0},
+        {"Chinese over a right half replaces the whole old pair", {{6, kChinese}}, {1, 7}, kChinese2, "......Ww", 0},
+        {"a letter over a right half removes the pair", {{6, kChinese}}, {1, 7}, 'k', "......k", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        NewGrid();
+        for (const auto& [nColumn, ch] : c.before)
+            TypeAt(c.at.row, nColumn, ch);
+        Focus(c.at.row, c.at.col);
+        c.bInputMethod ? TypeIme(c.ch) : Type(c.ch);
+        EXPECT_EQ(Line(c.at.row), c.line);
+        if (c.nFocusColumn) {
+            EXPECT_EQ(FocusCell(), CCellID(c.at.row, c.nFocusColumn));
+        }
+        EXPECT_EQ(BrokenPair(Grid()), "");
+    }
 }
 
 TEST_F(GridTyping, ChineseInLastColumnIsRefused)
@@ -60,83 +63,43 @@ TEST_F(GridTyping, ChineseInLastColumnIsRefused)
     EXPECT_EQ(Text(1, 24), "y");
 }
 
-TEST_F(GridTyping, ChineseInColumn23OverTwoSinglesTakes23And24)
+// Whether a cell takes a character: a Chinese one on the newer model with a Chinese set shown,
+// but not in the I/O status name's grid; an extended one on the newer model with a set of another
+// language shown. The shown set decides, not the first.
+TEST_F(GridTyping, TheModelTheShownSetAndTheHostDecideWhatACellTakes)
 {
-    TypeAt(1, 23, 'a');
-    Type('b');
-    EXPECT_EQ(TypeAt(1, 23, kChinese), "#");
-    EXPECT_EQ(Text(1, 24), "");
-    EXPECT_EQ(WideBits(1, 24), CELLSTATE_WIDE_SECOND);
-}
-
-TEST_F(GridTyping, ChineseBeforeAnotherPairIsRefused)
-{
-    PutChinese(1, 6);
-    EXPECT_EQ(TypeAt(1, 5, kChinese2), "");
-    EXPECT_EQ(WideBits(1, 5), 0u);
-    EXPECT_EQ(WideBits(1, 6), CELLSTATE_WIDE_FIRST);
-}
-
-TEST_F(GridTyping, ChineseOverARightHalfReplacesTheWholeOldPair)
-{
-    PutChinese(1, 6);
-    TypeAt(1, 7, kChinese2);
-    EXPECT_EQ(Text(1, 6), "");
-    EXPECT_EQ(WideBits(1, 6), 0u);
-    EXPECT_EQ(WideBits(1, 7), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(BrokenPair(Grid()), "");
-}
-
-TEST_F(GridTyping, LatinOverARightHalfRemovesThePair)
-{
-    PutChinese(1, 6);
-    TypeAt(1, 7, 'k');
-    EXPECT_EQ(Text(1, 6), "");
-    EXPECT_EQ(Text(1, 7), "k");
-    EXPECT_EQ(BrokenPair(Grid()), "");
-}
-
-TEST_F(GridTyping, ChineseRefusedOnOlderModelOtherLanguagesAndNameDialog)
-{
-    m_doc.m_wHardwareCode = 0x4188;
-    PutChinese(1, 1);
-    EXPECT_EQ(Text(1, 1), "");
-
-    m_doc.m_wHardwareCode = 0x5188;
-    m_doc.m_nCharSet1 = 2;
-    PutChinese(1, 1);
-    EXPECT_EQ(Text(1, 1), "");
-
-    m_doc.m_nCharSet1 = 0;
-    m_host.m_kind = LcdGridHostKind::IoStatusName;
-    PutChinese(1, 1);
-    EXPECT_EQ(Text(1, 1), "");
-
-    m_host.m_kind = LcdGridHostKind::MessageTextsNew;
-    PutChinese(1, 1);
-    EXPECT_EQ(Text(1, 1), "#");
-}
-
-TEST_F(GridTyping, ShownSecondSetDecidesTheClass)
-{
-    m_doc.m_nCharSet1 = 0;
-    m_doc.m_nCharSet2 = 2;
-    m_host.m_nShownSet = 1;
-    PutChinese(1, 1);
-    EXPECT_EQ(Text(1, 1), "");
-    EXPECT_EQ(TypeAt(1, 1, kAccented), "#");
-    EXPECT_EQ(WideBits(1, 1), 0u);
-    EXPECT_EQ(FocusCell(), CCellID(1, 2));
-}
-
-TEST_F(GridTyping, AccentedOnlyOnNewerModelWithOtherLanguages)
-{
-    EXPECT_EQ(TypeAt(1, 1, kAccented), "");
-    m_doc.m_nCharSet1 = 2;
-    m_doc.m_wHardwareCode = 0x4188;
-    EXPECT_EQ(TypeAt(1, 1, kAccented), "");
-    m_doc.m_wHardwareCode = 0x5188;
-    EXPECT_EQ(TypeAt(1, 1, kAccented), "#");
+    using K = LcdGridHostKind;
+    const struct {
+        WORD wHardware;
+        int nSet1, nSet2, nShownSet;
+        K kind;
+        WCHAR ch;
+        const char* pszLine;  // as Line reads it
+    } cases[] = {
+        {0x4188, 0, 0, 0, K::MessageTextsNew, kChinese, ""},
+        {0x5188, 2, 0, 0, K::MessageTextsNew, kChinese, ""},
+        {0x5188, 0, 0, 0, K::IoStatusName, kChinese, ""},
+        {0x5188, 0, 0, 0, K::MessageTextsNew, kChinese, "Ww"},
+        {0x5188, 0, 2, 1, K::MessageTextsNew, kChinese, ""},
+        {0x5188, 0, 2, 1, K::MessageTextsNew, kAccented, "#"},
+        {0x5188, 0, 0, 0, K::MessageTextsNew, kAccented, ""},
+        {0x4188, 2, 0, 0, K::MessageTextsNew, kAccented, ""},
+        {0x5188, 2, 0, 0, K::MessageTextsNew, kAccented, "#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cases);
+        NewGrid();
+        m_doc.m_wHardwareCode = c.wHardware;
+        m_doc.m_nCharSet1 = c.nSet1;
+        m_doc.m_nCharSet2 = c.nSet2;
+        m_host.m_nShownSet = c.nShownSet;
+        m_host.m_kind = c.kind;
+        TypeAt(1, 1, c.ch);
+        EXPECT_EQ(Line(1), c.pszLine);
+        if (*c.pszLine) {
+            EXPECT_EQ(FocusCell(), CCellID(1, 1 + int(std::strlen(c.pszLine))));
+        }
+    }
 }
 
 TEST_F(GridTyping, CellUnderAnElementTakesNothing)

@@ -24,19 +24,10 @@ protected:
         m_doc.AddBlock(pBlock);
         return pBlock;
     }
-    static InPlaceValue Time(int nFirst, int nSecond, int nBase)
+    // The value the popup hands over: a number, or a time's two numbers and its base.
+    static InPlaceValue Value(int nFirst, int nSecond = 0, int nBase = 0)
     {
-        InPlaceValue value;
-        value.nFirst = nFirst;
-        value.nSecond = nSecond;
-        value.nBase = nBase;
-        return value;
-    }
-    static InPlaceValue Number(int nValue)
-    {
-        InPlaceValue value;
-        value.nFirst = nValue;
-        return value;
+        return {.nFirst = nFirst, .nSecond = nSecond, .nBase = nBase, .strHex = {}};
     }
 
     CVetlaDoc m_doc;
@@ -91,7 +82,7 @@ TEST_F(InPlaceParam, TheSecondNumberOfATimeIsCheckedOnlyInHoursAndMinutes)
     for (const Case& c : cases) {
         CBlockObj* pTimer = Block(BT_DPR);
         pTimer->m_nParam[TIMER_ON_LOW_PARAM] = 7;
-        const InPlaceResult result = ApplyInPlaceValue(*pTimer, 4, 0, Time(3, c.nSecond, c.nBase));
+        const InPlaceResult result = ApplyInPlaceValue(*pTimer, 4, 0, Value(3, c.nSecond, c.nBase));
         EXPECT_EQ(bool(result.bWritten), c.bWritten) << c.nSecond << " in base " << c.nBase;
         EXPECT_EQ(pTimer->m_nParam[TIMER_ON_LOW_PARAM], c.bWritten ? c.nSecond : 7);
         EXPECT_EQ(result.strRefusal, c.bWritten ? CString() : CString(_T("Please enter an integer between 0 and 59")));
@@ -102,23 +93,23 @@ TEST_F(InPlaceParam, AnIdleOnOffDelayTakesTheNewDurationAsItsCurrentTime)
 {
     auto* pTimer = static_cast<CBlockTime*>(Block(BT_MPLR));
     pTimer->m_dRunTime = 1234.0;
-    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 6, 0, Time(1, 30, 1)).bWritten);
+    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 6, 0, Value(1, 30, 1)).bWritten);
     EXPECT_EQ(pTimer->m_dRunTime, 90000.0);
     EXPECT_EQ(pTimer->m_nParam[TIMER_ON_HIGH_PARAM], 1);
     EXPECT_EQ(pTimer->m_nParam[TIMER_ON_BASE_PARAM], 1);
     // The Off time goes to the second setpoint.
-    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 7, 0, Time(2, 5, 2)).bWritten);
+    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 7, 0, Value(2, 5, 2)).bWritten);
     EXPECT_EQ(pTimer->m_nParamEx[TIMER_OFF_HIGH_PARAMEX], 2);
     EXPECT_EQ(pTimer->m_nParamEx[TIMER_OFF_LOW_PARAMEX], 5);
     EXPECT_EQ(pTimer->m_dRunTime, 2050.0);
     // A timer that is timing keeps its running time.
     pTimer->m_bTiming = 1;
-    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 6, 0, Time(0, 10, 0)).bWritten);
+    ASSERT_TRUE(ApplyInPlaceValue(*pTimer, 6, 0, Value(0, 10, 0)).bWritten);
     EXPECT_EQ(pTimer->m_dRunTime, 2050.0);
     // The plain On-Delay never touches it.
     CBlockObj* pOnDelay = Block(BT_DPR);
     pOnDelay->m_dRunTime = 5.0;
-    ApplyInPlaceValue(*pOnDelay, 4, 0, Time(1, 0, 0));
+    ApplyInPlaceValue(*pOnDelay, 4, 0, Value(1, 0, 0));
     EXPECT_EQ(pOnDelay->m_dRunTime, 5.0);
     EXPECT_EQ(TimePairMs(1, 0, 0), 3600000.0);
     EXPECT_EQ(TimePairMs(1, 2, 7), 0.0);
@@ -139,9 +130,7 @@ TEST_F(InPlaceParam, YearlyDatesAreCheckedMonthByMonth)
     for (const Case& c : cases) {
         CBlockObj* pYearly = Block(BT_YT);
         pYearly->m_nParamEx[YT_OFF_DAY_PARAMEX] = 77;
-        InPlaceValue value = Number(c.nMonth);
-        value.nSecond = c.nDay;
-        const InPlaceResult result = ApplyInPlaceValue(*pYearly, 36, 0, value);
+        const InPlaceResult result = ApplyInPlaceValue(*pYearly, 36, 0, Value(c.nMonth, c.nDay));
         EXPECT_EQ(result.strRefusal, CString(c.pszRefusal)) << c.nMonth << "/" << c.nDay;
         const bool bWritten = result.strRefusal.IsEmpty();
         EXPECT_EQ(bool(result.bWritten), bWritten);
@@ -167,15 +156,15 @@ TEST_F(InPlaceParam, MasksDivisorsAndRangesRefuseWhatTheBlockCannotTake)
 
     CBlockObj* pMod = Block(BT_MOD);
     pMod->m_nParam[MOD_DIVISOR_PARAM] = 7;
-    const InPlaceResult zero = ApplyInPlaceValue(*pMod, 122, 0, Number(0));
+    const InPlaceResult zero = ApplyInPlaceValue(*pMod, 122, 0, Value(0));
     EXPECT_EQ(zero.strRefusal, CString(_T("Please enter an integer between -32767 and 32767 and <> 0")));
     EXPECT_EQ(pMod->m_nParam[MOD_DIVISOR_PARAM], 7);
-    EXPECT_TRUE(ApplyInPlaceValue(*pMod, 122, 0, Number(-32767)).bWritten);
-    EXPECT_FALSE(ApplyInPlaceValue(*pMod, 122, 0, Number(-32768)).bWritten);
+    EXPECT_TRUE(ApplyInPlaceValue(*pMod, 122, 0, Value(-32767)).bWritten);
+    EXPECT_FALSE(ApplyInPlaceValue(*pMod, 122, 0, Value(-32768)).bWritten);
 
     CBlockObj* pShift = Block(BT_SHL);
-    EXPECT_FALSE(ApplyInPlaceValue(*pShift, 118, 0, Number(0)).bWritten);
-    EXPECT_TRUE(ApplyInPlaceValue(*pShift, 118, 0, Number(15)).bWritten);
+    EXPECT_FALSE(ApplyInPlaceValue(*pShift, 118, 0, Value(0)).bWritten);
+    EXPECT_TRUE(ApplyInPlaceValue(*pShift, 118, 0, Value(15)).bWritten);
     EXPECT_EQ(pShift->m_nParam[WORDOP_OPERAND_PARAM], 15);
 
     CBlockObj* pLog = Block(BT_LOG);
@@ -187,7 +176,7 @@ TEST_F(InPlaceParam, MasksDivisorsAndRangesRefuseWhatTheBlockCannotTake)
     EXPECT_TRUE(ApplyInPlaceValue(*pLog, 123, 0, real).bWritten);
     EXPECT_EQ(pLog->m_dParam, -10000.0);
     // A list without a selection writes nothing and says nothing.
-    const InPlaceResult none = ApplyInPlaceValue(*pLog, 122, 0, Number(-1));
+    const InPlaceResult none = ApplyInPlaceValue(*pLog, 122, 0, Value(-1));
     EXPECT_FALSE(none.bWritten);
     EXPECT_TRUE(none.strRefusal.IsEmpty());
 }
@@ -196,11 +185,11 @@ TEST_F(InPlaceParam, ACountersNewCountAsksForTheOpenSheetToShowIt)
 {
     CBlockObj* pCounter = Block(BT_COUNTER);
     EXPECT_EQ(ReadInPlaceValue(*pCounter, 16, 0).nFirst, 0);
-    const InPlaceResult result = ApplyInPlaceValue(*pCounter, 16, 0, Number(42));
+    const InPlaceResult result = ApplyInPlaceValue(*pCounter, 16, 0, Value(42));
     EXPECT_TRUE(result.bWritten);
     EXPECT_TRUE(result.bRefresh);
     EXPECT_EQ(pCounter->m_dRunTime, 42.0);
-    EXPECT_FALSE(ApplyInPlaceValue(*pCounter, 17, 0, Number(5)).bRefresh);
+    EXPECT_FALSE(ApplyInPlaceValue(*pCounter, 17, 0, Value(5)).bRefresh);
 }
 
 TEST_F(InPlaceParam, AHoursCounterWithoutAnIntervalHasNothingToGo)
@@ -216,11 +205,11 @@ TEST_F(InPlaceParam, AHoursCounterWithoutAnIntervalHasNothingToGo)
 
     auto* pCounter = static_cast<CBlockHCOUNTER*>(Block(BT_HCOUNTER));
     pCounter->m_nOTMinutes = 5 * 60;
-    EXPECT_TRUE(ApplyInPlaceValue(*pCounter, 19, 0, Number(0)).bWritten);
+    EXPECT_TRUE(ApplyInPlaceValue(*pCounter, 19, 0, Value(0)).bWritten);
     EXPECT_EQ(pCounter->m_nMNMinutes, 0);
-    EXPECT_EQ(ApplyInPlaceValue(*pCounter, 19, 0, Number(1024)).strRefusal,
+    EXPECT_EQ(ApplyInPlaceValue(*pCounter, 19, 0, Value(1024)).strRefusal,
               CString(_T("Please enter an integer between 0 and 1023")));
-    EXPECT_TRUE(ApplyInPlaceValue(*pCounter, 19, 0, Number(3)).bWritten);
+    EXPECT_TRUE(ApplyInPlaceValue(*pCounter, 19, 0, Value(3)).bWritten);
     EXPECT_EQ(pCounter->m_nMNMinutes, 60 * (3 - 5 % 3));
 }
 
@@ -237,7 +226,7 @@ TEST_F(InPlaceParam, AWeeklyCamTakesItsDaysAndTimesInTheBlocksOrder)
     EXPECT_EQ(pWeekly->m_bDay[1][2], 0);
     EXPECT_TRUE(ReadInPlaceValue(*pWeekly, 44, 4).bDays[6]);
 
-    InPlaceValue time = Time(24, 0, 0);
+    InPlaceValue time = Value(24, 0, 0);
     EXPECT_EQ(ApplyInPlaceValue(*pWeekly, 45, 4, time).strRefusal,
               CString(_T("Please enter an integer between 0 and 23")));
     time.bNoTime = TRUE;

@@ -30,9 +30,8 @@ protected:
         QtTestApp();
         LcdGridTest::SetUp();
         // As the message-text page sets its grid up: the LCD's green behind black text.
-        for (int r = 1; r <= LCD_LINE_COUNT; ++r)
-            for (int c = 1; c <= kLcdColumns; ++c)
-                Grid().SetItemBkColour(r, c, RGB(85, 157, 85));
+        m_grid.reset();
+        m_grid = MakeLcdGrid(m_host, RGB(85, 157, 85));
         Focus(1, 1);
         for (char ch : std::string("LEVEL"))
             Type(WCHAR(ch));

@@ -1,15 +1,20 @@
 // The LCD grid as a real window on the Qt backend: keys and committed input-method text typed
 // into its widget reach the cells, and its own paint shows them; the grabbed window is kept as
-// lcd-window.png in the test's working directory for a person to look at.
+// lcd-window.png in the test's working directory for a person to look at. Its cell text goes
+// through Qt's real clipboard on the offscreen platform: what the grid copies is the tab and
+// CR LF text another program pastes, and what another program puts there pastes into the cells.
 #include "GridTestSupport.h"
 
 #include "blocks/Widget.h"
+#include "platform/core/MessageBox.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtDialogServices.h"
 #include "platform/qt/QtPeerWidget.h"
 #include "platform/ui/Clipboard.h"
 #include "support/QtTestInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -19,26 +24,8 @@
 
 namespace {
 
-// The LCD's grid in its green, focused on its first cell, in a window of the host.
-std::unique_ptr<CLcdCanvas> MakeLcd(CTestGridHost& host)
-{
-    auto grid = std::make_unique<CLcdCanvas>(LCD_LINE_COUNT + 1, kLcdColumns + 1, 1, 1);
-    EXPECT_TRUE(grid->Create(CRect(0, 0, kLcdColumns * kCellWidth + 8, 4 * kCellHeight + 8), &host, 1000));
-    grid->SetRowHeight(0, 0);
-    grid->SetColumnWidth(0, 0);
-    for (int r = 1; r <= LCD_LINE_COUNT; ++r) {
-        grid->SetRowHeight(r, kCellHeight);
-        for (int c = 1; c <= kLcdColumns; ++c)
-            grid->SetItemBkColour(r, c, RGB(85, 157, 85));
-    }
-    for (int c = 1; c <= kLcdColumns; ++c)
-        grid->SetColumnWidth(c, kCellWidth);
-    grid->SetFocus();
-    grid->SetFocusCell(CCellID(1, 1));
-    return grid;
-}
-
-// The grid in a window of the host on the Qt backend, for a diagram of the newer line.
+// The LCD's grid in its green, focused on its first cell, in a window of the host on the Qt
+// backend, for a diagram of the newer line.
 class LcdWindow : public QtBackendSuite {
 protected:
     void SetUp() override
@@ -46,7 +33,8 @@ protected:
         doc.m_wHardwareCode = 0x5188;
         host.m_pDoc = &doc;
         ASSERT_TRUE(host.Create(nullptr, u"host", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 520, 180), nullptr, 0));
-        grid = MakeLcd(host);
+        grid = MakeLcdGrid(host, RGB(85, 157, 85));
+        grid->SetFocusCell(CCellID(1, 1));
     }
     void TearDown() override
     {
@@ -138,6 +126,34 @@ TEST_F(LcdWindow, ClicksAndKeysKeepTheCaretTheSelectionAndElementCells)
     grid->m_arrWidgets[0].Add(new CWidget(14 * kCellWidth, 0, 4 * kCellWidth, kCellHeight, 0));
     click(1, 16, "QW");
     EXPECT_EQ(grid->GetItemText(1, 16) + grid->GetItemText(1, 17), CString());
+}
+
+TEST_F(LcdWindow, CellTextRoundTripsThroughQtsClipboard)
+{
+    // On an X display the test program owns whatever it puts on the clipboard: only another
+    // program could play the other program here.
+    if (QtTestOnDesktop())
+        GTEST_SKIP() << "another program's clipboard text needs another X client";
+    InitQtDialogServices();
+    SetMessageBoxHandler(nullptr);
+    grid->SendMessage(WM_CHAR, 'A', 1);  // at the first cell
+    grid->SendMessage(WM_CHAR, 'B', 1);
+    grid->SetFocusCell(CCellID(2, 1));
+    grid->SendMessage(WM_CHAR, kChinese, 1);
+    grid->SetSelectedRange(CCellRange(1, 1, 2, 2));
+    grid->OnEditCopy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf16(u"A\tB\r\n\u4e2d\t"));
+
+    // A text editor's lines: tab-separated fields, CR LF between rows.
+    QApplication::clipboard()->setText(QString::fromUtf16(u"x\ty\r\n\u6587\t"));
+    grid->SetSelectedRange(CCellRange(3, 3, 3, 3));
+    grid->OnEditPaste();
+    EXPECT_EQ(grid->GetItemText(3, 3), CString(_T("x")));
+    EXPECT_EQ(grid->GetItemText(3, 4), CString(_T("y")));
+    EXPECT_EQ(grid->GetItemText(4, 3), CString(u"\u6587"));
+    EXPECT_EQ(grid->GetItemState(4, 3) & CELLSTATE_WIDE_MASK, CELLSTATE_WIDE_FIRST);
+    EXPECT_EQ(BrokenPair(*grid), "");
+    ShutdownQtDialogServices();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // control ids, synthetic clicks and the dialog hook.
 #include "pages/SheetFixture.h"
 
+#include "GridTestSupport.h"
+
 #include "blocks/BlockFactory.h"
 #include "blocks/BlockMSGTEXT.h"
 #include "blocks/ParamTables.h"
@@ -88,10 +90,6 @@ protected:
         page.m_grid.SetFocusCell(CCellID(nLine, nColumn));
         Notify(page, IDC_MT_INSERT, BN_CLICKED);
     }
-    static void InsertCounterParam(CMessageTexts& page, int nIndex, int nLine, int nColumn)
-    {
-        InsertParam(page, 0, nIndex, nLine, nColumn);
-    }
     static void TypeAt(CLcdCanvas& grid, int nLine, int nColumn, const std::u16string& text)
     {
         grid.SetFocusCell(CCellID(nLine, nColumn));
@@ -104,13 +102,6 @@ protected:
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(point));
         grid.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(point));
         grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointLParam(point));
-    }
-    static int WidgetCount(const CLcdCanvas& grid)
-    {
-        int n = 0;
-        for (const CObArray& list : grid.m_arrWidgets)
-            n += int(list.GetSize());
-        return n;
     }
     static CWidget* WidgetOf(const CObArray& list, int i) { return static_cast<CWidget*>(list.GetAt(i)); }
     bool Refused()
@@ -135,7 +126,7 @@ TEST_F(MessageTextPage, OkWritesTextAndElementsBackWithOneSnapshot)
         [](CMessageTexts& page) {
             TypeAt(page.m_grid, 1, 1, u"Hi");
             TypeAt(page.m_grid, 2, 3, u"\u4e2d");
-            InsertCounterParam(page, 0, 1, 10);
+            InsertParam(page, 0, 0, 1, 10);
         },
         IDOK);
     EXPECT_TRUE(m_bNewPage);
@@ -158,7 +149,7 @@ TEST_F(MessageTextPage, CancelLeavesTheSavedBytesAsTheyWere)
     // A message text with an element of each set, so that the page has lists to copy.
     EditNew(
         [this](CMessageTexts_New& page) {
-            InsertCounterParam(page, 0, 1, 10);
+            InsertParam(page, 0, 0, 1, 10);
             page.CheckDlgButton(IDC_MT_ENABLE_SET2, 1);
             page.OnEnableCharSet(1);
             page.OnSelectCharSet(1);
@@ -171,7 +162,7 @@ TEST_F(MessageTextPage, CancelLeavesTheSavedBytesAsTheyWere)
     Edit(
         [](CMessageTexts& page) {
             TypeAt(page.m_grid, 1, 1, u"Hi");
-            InsertCounterParam(page, 1, 3, 3);
+            InsertParam(page, 0, 1, 3, 3);
             static_cast<CMessageTexts_New&>(page).OnSelectCharSet(0);
         },
         IDCANCEL);
@@ -184,7 +175,7 @@ TEST_F(MessageTextPage, OkWithNothingChangedKeepsAnElementNotPlacedYet)
 {
     // The counter's value on line 1 and, under it, a file's "Current Time" not placed yet (line
     // and column -1).
-    Edit([](CMessageTexts& page) { InsertCounterParam(page, 0, 1, 3); }, IDOK);
+    Edit([](CMessageTexts& page) { InsertParam(page, 0, 0, 1, 3); }, IDOK);
     auto* pLoose = new CWidget(40, 0, 160, 30, RGB(128, 128, 128));
     pLoose->m_nParamId = 34;
     pLoose->m_pBlock = m_pText;
@@ -205,15 +196,15 @@ TEST_F(MessageTextPage, ParametersFollowThePlacementRules)
             EXPECT_FALSE(Refused());
             InsertParam(page, 1, 0, 2, 19);
             EXPECT_TRUE(Refused());
-            InsertCounterParam(page, 0, 3, 5);  // width 6: 5-10
-            InsertCounterParam(page, 0, 3, 11);  // touches
+            InsertParam(page, 0, 0, 3, 5);  // width 6: 5-10
+            InsertParam(page, 0, 0, 3, 11);  // touches
             EXPECT_FALSE(Refused());
-            InsertCounterParam(page, 0, 3, 16);  // overlaps 11-16 by one cell
+            InsertParam(page, 0, 0, 3, 16);  // overlaps 11-16 by one cell
             EXPECT_TRUE(Refused());
             TypeAt(page.m_grid, 4, 7, u"\u4e2d");  // 7-8
-            InsertCounterParam(page, 0, 4, 2);   // would end on the left half
+            InsertParam(page, 0, 0, 4, 2);   // would end on the left half
             EXPECT_TRUE(Refused());
-            InsertCounterParam(page, 0, 4, 8);   // would start on the right half
+            InsertParam(page, 0, 0, 4, 8);   // would start on the right half
             EXPECT_TRUE(Refused());
             EXPECT_EQ(WidgetCount(page.m_grid), 3);
         },
@@ -316,7 +307,7 @@ TEST_F(MessageTextPage, AWidenedBarGraphThatWouldOverlapKeepsItsWidth)
             page.m_grid.SetFocusCell(CCellID(1, 1));
             CWidget* pBar = page.PlaceBarGraph(m_pCounter->m_nNumber, 0, 3, WIDGET_KIND_BARGRAPH);
             ASSERT_NE(pBar, nullptr);
-            InsertCounterParam(page, 0, 1, 6);
+            InsertParam(page, 0, 0, 1, 6);
             m_onDialog = [](CDialog& dlg) {
                 dlg.SetDlgItemText(IDC_BG_WIDTH, _T("6"));
                 dlg.SetDlgItemText(IDC_BG_MIN, _T("-5"));
@@ -465,11 +456,11 @@ TEST_F(MessageTextPage, TheOlderPageTakesOneParameterALineEndingByColumn12)
     Edit(
         [this](CMessageTexts& page) {
             EXPECT_EQ(page.m_grid.GetColumnCount(), 13);
-            InsertCounterParam(page, 0, 1, 7);  // width 6: 7-12
+            InsertParam(page, 0, 0, 1, 7);  // width 6: 7-12
             EXPECT_FALSE(Refused());
-            InsertCounterParam(page, 0, 2, 8);
+            InsertParam(page, 0, 0, 2, 8);
             EXPECT_TRUE(Refused());
-            InsertCounterParam(page, 1, 1, 1);  // a second one on line 1
+            InsertParam(page, 0, 1, 1, 1);  // a second one on line 1
             EXPECT_TRUE(Refused());
         },
         IDOK);
@@ -488,24 +479,10 @@ TEST_F(MessageTextPage, TheOlderPageRefusesADropOfASecondElementOnALine)
         grid.GetCellRect(nRow, nCol, &rect);
         return rect.CenterPoint();
     };
-    // The element at (line, column) pressed, moved with the button down and dropped on a cell.
-    const auto drag = [&](CLcdCanvas& grid, int nLine, int nColumn, int nRow, int nCol) {
-        DROPEFFECT result = DROPEFFECT_NONE;
-        AfxSetDragLoop([&](CWnd&, const ClipboardData& data, DROPEFFECT allowed) {
-            result = AfxDragOverAndDrop(grid, data, 0, cellPoint(grid, nRow, nCol), allowed);
-            return result;
-        });
-        const CPoint start = cellPoint(grid, nLine, nColumn);
-        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(start));
-        grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(start + CPoint(3, 0)));
-        grid.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(start));
-        AfxSetDragLoop(nullptr);
-        return result;
-    };
     Edit(
         [&](CMessageTexts& page) {
-            InsertCounterParam(page, 0, 1, 7);  // width 6: 7-12
-            InsertCounterParam(page, 0, 2, 1);  // 1-6
+            InsertParam(page, 0, 0, 1, 7);  // width 6: 7-12
+            InsertParam(page, 0, 0, 2, 1);  // 1-6
             ASSERT_TRUE(m_boxes.Boxes().empty());
             const struct {
                 const char* pszWhat;
@@ -522,7 +499,8 @@ TEST_F(MessageTextPage, TheOlderPageRefusesADropOfASecondElementOnALine)
                 ASSERT_NE(pDragged, nullptr);
                 const int nLine = pDragged->m_nLine;
                 const int nColumn = pDragged->m_nColumn;
-                EXPECT_EQ(drag(page.m_grid, nLine, nColumn, c.nRow, c.nCol) != DROPEFFECT_NONE, c.bMoved);
+                const CPoint start = cellPoint(page.m_grid, nLine, nColumn);
+                EXPECT_EQ(DragOnGrid(page.m_grid, start, cellPoint(page.m_grid, c.nRow, c.nCol)) != DROPEFFECT_NONE, c.bMoved);
                 ASSERT_NE(page.m_grid.m_pSelectedWidget, nullptr);
                 EXPECT_EQ(page.m_grid.m_pSelectedWidget->m_nLine, c.bMoved ? c.nRow : nLine);
                 EXPECT_EQ(page.m_grid.m_pSelectedWidget->m_nColumn, c.bMoved ? c.nCol : nColumn);
@@ -810,16 +788,10 @@ TEST_F(MessageTextPage, InALadderProgramTheIoStatusNamesListFunctionBlocksByNumb
     EXPECT_EQ(dlg.m_nNumber, pAnd->m_nNumber);
 }
 
-CString EncoderEntry(const CBlockObj& encoder)
-{
-    CString str;
-    str.Format(_T("B%d["), encoder.m_nNumber - NUM_FUNCTION_BLOCK);
-    return str;
-}
-
 TEST_F(MessageTextPage, ElementsWithoutAWidthOrAnActualValueAreRefused)
 {
-    CBlockObj* pEncoder = Block(BT_ENCODER, 200, 400);
+    CString strEncoder;
+    strEncoder.Format(_T("B%d["), Block(BT_ENCODER, 200, 400)->m_nNumber - NUM_FUNCTION_BLOCK);
     EditNew(
         [&](CMessageTexts_New& page) {
             // An I/O point without a block in a diagram would have no width.
@@ -830,7 +802,7 @@ TEST_F(MessageTextPage, ElementsWithoutAWidthOrAnActualValueAreRefused)
             // The encoder has no actual value: its bar graph dialog refuses OK.
             m_onDialog = [&](CDialog& dlg) {
                 auto* pBlocks = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_BG_BLOCK));
-                const int nEncoder = pBlocks->FindString(-1, EncoderEntry(*pEncoder));
+                const int nEncoder = pBlocks->FindString(-1, strEncoder);
                 ASSERT_GE(nEncoder, 0);
                 pBlocks->SetCurSel(nEncoder);
                 dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BG_BLOCK, CBN_SELCHANGE), 0);
@@ -858,7 +830,7 @@ TEST_F(MessageTextPage, InASimulationApplyWritesTheMessageIntoTheRunningBlock)
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->m_grid.GetItemText(1, 1), CString(_T("S")));
     TypeAt(pPage->m_grid, 1, 2, u"x");
-    InsertCounterParam(*pPage, 0, 2, 10);
+    InsertParam(*pPage, 0, 0, 2, 10);
     auto* pPriority = static_cast<CComboBox*>(pPage->GetDlgItem(IDC_MT_PRIORITY));
     pPriority->SetCurSel(pPriority->FindStringExact(-1, _T("3")));
     pPage->CheckDlgButton(IDC_MT_ACKNOWLEDGE, 1);
@@ -1050,21 +1022,17 @@ TEST_F(MessageTextPage, AResizedPageMovesItsControls)
 
 // The pages offer the blocks whose type carries a value a message text shows; the newer page
 // leaves out the user-defined communication.
-class ListsProbe : public CMessageTexts {
+template <class Page>
+class ListsProbe : public Page {
 public:
-    using CMessageTexts::CMessageTexts;
-    using CMessageTexts::ListsBlock;
-};
-class ListsProbeNew : public CMessageTexts_New {
-public:
-    using CMessageTexts_New::CMessageTexts_New;
-    using CMessageTexts_New::ListsBlock;
+    using Page::Page;
+    using Page::ListsBlock;
 };
 
 TEST(MessageTextBlocks, TheNewerPageLeavesOutTheUserDefinedCommunication)
 {
-    const ListsProbe older(BT_MSGTEXT);
-    const ListsProbeNew newer(BT_MSGTEXT);
+    const ListsProbe<CMessageTexts> older(BT_MSGTEXT);
+    const ListsProbe<CMessageTexts_New> newer(BT_MSGTEXT);
     const std::unique_ptr<CBlockObj> pUdc(CreateBlockForType(BT_UDC, nullptr, nullptr));
     const std::unique_ptr<CBlockObj> pCounter(CreateBlockForType(BT_COUNTER, nullptr, nullptr));
     EXPECT_TRUE(older.ListsBlock(*pUdc));

@@ -69,8 +69,7 @@ TEST_F(WidgetPlacement, APlacedElementIsSelectedAndEmptiesItsCells)
     PutChinese(1, 6);
     TypeAt(1, 3, 'x');
     Add(0, 1, 3, 4);
-    EXPECT_EQ(Text(1, 3) + Text(1, 6), "");
-    EXPECT_EQ(WideBits(1, 6) | WideBits(1, 7), 0u);
+    EXPECT_EQ(Line(1), "");
     EXPECT_EQ(BrokenPair(Grid()), "");
     CWidget* pSecond = Add(WIDGET_KIND_BARGRAPH, 2, 1, 5);
     EXPECT_EQ(Grid().m_pSelectedWidget, pSecond);
@@ -189,9 +188,7 @@ TEST_F(WidgetPlacement, PasteNeverSplitsAPair)
     PutChinese(1, 5);
     // A narrow field on the right half stops the paste and keeps the pair.
     EXPECT_FALSE(Grid().PasteText(CCellID(1, 5), _T("a\tb"), TRUE));
-    EXPECT_EQ(WideBits(1, 5), CELLSTATE_WIDE_FIRST);
-    EXPECT_EQ(WideBits(1, 6), CELLSTATE_WIDE_SECOND);
-    EXPECT_EQ(Text(1, 5), "#");
+    EXPECT_EQ(Line(1), "....Ww");
     // The empty field a copied pair leaves for its right half keeps it.
     const TCHAR copied[] = {kChinese2, '\t', 0};
     EXPECT_TRUE(Grid().PasteText(CCellID(1, 5), copied, TRUE));
@@ -230,32 +227,6 @@ protected:
         AfxSetDragLoop(nullptr);
         WidgetPlacement::TearDown();
     }
-    // Presses on the cell, moves with the button down and drops on the point.
-    DROPEFFECT Drag(int nRow, int nCol, CPoint drop, DWORD dwKeys = 0)
-    {
-        DROPEFFECT result = DROPEFFECT_NONE;
-        AfxSetDragLoop([&](CWnd&, const ClipboardData& data, DROPEFFECT allowed) {
-            result = AfxDragOverAndDrop(Grid(), data, dwKeys, drop, allowed);
-            return result;
-        });
-        PressMoveRelease(nRow, nCol);
-        return result;
-    }
-    // Presses on the cell and moves with the button down far enough to start a drag.
-    void PressMoveRelease(int nRow, int nCol)
-    {
-        const CPoint start = CellPoint(nRow, nCol);
-        Grid().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(start));
-        Grid().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(start + CPoint(3, 0)));
-        Grid().SendMessage(WM_LBUTTONUP, 0, MakePointLParam(start));
-    }
-    int Count() const
-    {
-        int n = 0;
-        for (const CObArray& list : m_grid->m_arrWidgets)
-            n += int(list.GetSize());
-        return n;
-    }
     const CWidget* Only() const
     {
         for (const CObArray& list : m_grid->m_arrWidgets)
@@ -293,9 +264,9 @@ TEST_F(WidgetDrag, AnElementMovesWhereItMayLie)
         ASSERT_NE(pDragged, nullptr);
         const int nLine = pDragged->m_nLine;
         const int nColumn = pDragged->m_nColumn;
-        const DROPEFFECT effect = Drag(nLine, nColumn, CellPoint(c.nRow, c.nCol), c.dwKeys);
+        const DROPEFFECT effect = DragOnGrid(Grid(), CellPoint(nLine, nColumn), CellPoint(c.nRow, c.nCol), c.dwKeys);
         EXPECT_EQ(effect != DROPEFFECT_NONE, c.bMoved);
-        EXPECT_EQ(Count(), 2);
+        EXPECT_EQ(WidgetCount(Grid()), 2);
         ASSERT_NE(Grid().m_pSelectedWidget, nullptr);
         EXPECT_EQ(Grid().m_pSelectedWidget->m_nLine, c.bMoved ? c.nRow : nLine);
         EXPECT_EQ(Grid().m_pSelectedWidget->m_nColumn, c.bMoved ? c.nCol : nColumn);
@@ -308,13 +279,13 @@ TEST_F(WidgetDrag, DropsOutsideTheCellsOrFromElsewhereAreRefused)
 {
     Add(0, 1, 1, 4);
     // Below the cells.
-    EXPECT_EQ(Drag(1, 1, CPoint(10, 4 * kCellHeight + 2)), DROPEFFECT_NONE);
+    EXPECT_EQ(DragOnGrid(Grid(), CellPoint(1, 1), CPoint(10, 4 * kCellHeight + 2)), DROPEFFECT_NONE);
     EXPECT_EQ(Only()->m_nColumn, 1);
     // "Widget" data of a drag this grid did not start.
     ClipboardData foreign;
     foreign[CLcdCanvas::GetWidgetDragFormat()] = std::vector<BYTE>(20, 0);
     EXPECT_EQ(AfxDragOverAndDrop(Grid(), foreign, 0, CellPoint(2, 2), DROPEFFECT_MOVE), DROPEFFECT_NONE);
-    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(WidgetCount(Grid()), 1);
     EXPECT_EQ(Only()->m_nLine, 1);
 }
 
@@ -345,7 +316,7 @@ TEST_F(WidgetDrag, ADraggedElementShowsItsOutlineWithinTheLastColumn)
         EXPECT_TRUE(Grid().GetDragOutline().IsRectEmpty());
         return AfxDragOverAndDrop(Grid(), data, 0, CellPoint(2, 3), allowed);
     });
-    PressMoveRelease(1, 1);
+    PressMoveRelease(Grid(), CellPoint(1, 1));
     // Four columns from column 23 would pass 24: the outline ends at the last column.
     EXPECT_EQ(rcSeen, SpanRect(Grid(), WidgetSpan{2, 21, 1, 4}));
     EXPECT_TRUE(Grid().GetDragOutline().IsRectEmpty());
@@ -380,7 +351,7 @@ TEST_F(WidgetDrag, SelectedTextDragsOutAndMovesOrCopies)
                 return DROPEFFECT(DROPEFFECT_MOVE);
             return AfxDragOverAndDrop(Grid(), data, c.dwKeys, CellPoint(c.drop.x, c.drop.y), allowed);
         });
-        PressMoveRelease(1, 1);
+        PressMoveRelease(Grid(), CellPoint(1, 1));
         EXPECT_EQ(strDragged, CString(_T("a\tb")));
         EXPECT_EQ(Text(1, 1) + Text(1, 2), c.pszSource);
         EXPECT_EQ(Text(3, 3) + Text(3, 4), c.pszTarget);
