@@ -24,6 +24,8 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "support/QtTestInput.h"
 
+#include <map>
+
 namespace {
 
 // The controller generation that takes references, and one that does not.
@@ -53,6 +55,13 @@ TEST_F(AnalogPages, TheScalingGroupFollowsTheRulesAndOkStoresTheSettledValues)
     CBlockAnalog* pComp = Analog(BT_ACOMP);
     Edit(pComp, [](CWnd& page) {
         EXPECT_EQ(Text(page, IDC_GAIN), CString(_T("1.00")));
+        // The hints follow the layout: none over the range no sensor hides.
+        const CToolTipWnd& tips = static_cast<CAnalogPage&>(page).GetTips();
+        EXPECT_EQ(tips.GetToolCount(), 7);
+        Select(page, IDC_SENSOR, SENSOR_NONE);
+        EXPECT_EQ(tips.GetToolCount(), 5);
+        Select(page, IDC_SENSOR, SENSOR_0_20MA);
+        EXPECT_EQ(tips.GetToolCount(), 7);
         Select(page, IDC_SENSOR, SENSOR_4_20MA);
         EXPECT_EQ(Text(page, IDC_GAIN), CString(_T("1.25")));
         EXPECT_EQ(Text(page, IDC_RANGE_MIN), CString(_T("0")));
@@ -177,28 +186,55 @@ TEST_F(AnalogPages, LiveValuesByType)
         EXPECT_EQ(LiveValue(*c.pBlock), CString(c.pszText));
 }
 
+// A Reference ticked shows the block list in the value's place and stores the block the list
+// shows or the one chosen, the constant staying behind it; the page opens on it again, and
+// unticked stores no block.
 TEST_F(AnalogPages, AReferenceTickedStoresItsBlockAndUntickedStoresNone)
 {
     Doc().m_wHardwareCode = kNewModel;
-    CBlockAnalog* pComp = Analog(BT_ACOMP, 100, 100);
     CBlockAnalog* pSource = Analog(BT_AAMP, 100, 300);
-    pComp->m_nThreshold1 = 33;
-    Edit(pComp, [](CWnd& page) {
-        EXPECT_TRUE(Enabled(page, IDC_LIMIT1_REF));
-        Click(page, IDC_LIMIT1_REF);
-        EXPECT_TRUE(Visible(page, int(IDC_LIMIT1_LIST)));
-        EXPECT_FALSE(Visible(page, IDC_LIMIT1));
-    });
-    EXPECT_EQ(pComp->m_nParam[BLOCK_REF_USED_PARAM], 1);
-    EXPECT_EQ(pComp->m_pRefBlock[0], pSource);
-    EXPECT_EQ(pComp->m_nThreshold1, 33) << "the constant stays behind the reference";
-    Edit(pComp, [](CWnd& page) {
-        EXPECT_TRUE(Visible(page, int(IDC_LIMIT1_LIST)));
-        Click(page, IDC_LIMIT1_REF);
-        EXPECT_TRUE(Visible(page, IDC_LIMIT1));
-    });
-    EXPECT_EQ(pComp->m_nParam[BLOCK_REF_USED_PARAM], 0);
-    EXPECT_EQ(pComp->m_pRefBlock[0], nullptr);
+    const struct {
+        int nType, nRow, nTick, nList, nValue, nSpin;
+        bool bChoose;
+    } cases[] = {
+        {BT_ACOMP, 0, IDC_LIMIT1_REF, int(IDC_LIMIT1_LIST), IDC_LIMIT1, IDC_LIMIT1, false},
+        {BT_AMUX, 2, IDC_AMATH_REF[2], int(IDC_AMATH_LIST[2]), IDC_AMATH_VALUE[2], IDC_AMATH_SPIN[2], false},
+        {BT_PI, 0, IDC_LIMIT1_REF, int(IDC_LIMIT1_LIST), IDC_LIMIT1, IDC_LIMIT1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nType);
+        CBlockAnalog* pBlock = Analog(c.nType, 100, 100 + 100 * int(&c - cases));
+        pBlock->m_nThreshold1 = 33;
+        Edit(pBlock, [&](CWnd& page) {
+            EXPECT_TRUE(Visible(page, c.nTick));
+            EXPECT_TRUE(Enabled(page, c.nTick));
+            Click(page, c.nTick);
+            EXPECT_TRUE(Visible(page, c.nList));
+            EXPECT_FALSE(Visible(page, c.nValue));
+            EXPECT_FALSE(Visible(page, c.nSpin));
+            auto& list = Combo(page, c.nList);
+            for (int i = 0; i < list.GetCount() && c.bChoose; ++i) {
+                if (CReferenceRow::NumberOfLine(ItemText(page, c.nList, i)) == pSource->m_nNumber)
+                    list.UserSelect(i);
+            }
+        });
+        EXPECT_EQ(pBlock->m_nParam[BLOCK_REF_USED_PARAM + c.nRow], 1);
+        EXPECT_EQ(pBlock->m_pRefBlock[c.nRow], pSource);
+        EXPECT_EQ(pBlock->m_nThreshold1, 33) << "the constant stays behind the reference";
+        Edit(pBlock, [&](CWnd& page) {
+            EXPECT_TRUE(Visible(page, c.nList));
+            Click(page, c.nTick);
+            EXPECT_TRUE(Visible(page, c.nValue));
+        });
+        EXPECT_EQ(pBlock->m_nParam[BLOCK_REF_USED_PARAM + c.nRow], 0) << "unticking clears the row's block";
+        EXPECT_EQ(pBlock->m_pRefBlock[c.nRow], nullptr);
+    }
+    // A reference from a newer controller's diagram: the older ones offer none.
+    Doc().m_wHardwareCode = kOldModel;
+    CBlockAnalog* pOld = Analog(BT_PI);
+    pOld->m_pRefBlock[0] = pSource;
+    pOld->m_nParam[BLOCK_REF_USED_PARAM] = 1;
+    Edit(pOld, [](CWnd& page) { EXPECT_FALSE(Visible(page, IDC_LIMIT1_REF)) << "older controllers take no references"; }, IDCANCEL);
 }
 
 TEST_F(AnalogPages, TheRampClampsItsValues)
@@ -449,41 +485,12 @@ TEST_F(AnalogPages, ComparatorApplySettlesAndWritesWhatOkWrites)
     EXPECT_EQ(pComp->m_pRefBlock[0], nullptr);
 }
 
-TEST_F(AnalogPages, ReferencesOfTheMultiplexerPiAndPwm)
+// The PWM's list offers only what the document holds; a reference with nothing chosen is none.
+TEST_F(AnalogPages, APwmReferenceWithNothingChosenIsNone)
 {
     Doc().m_wHardwareCode = kNewModel;
-    CBlockAnalog* pMux = Analog(BT_AMUX, 100, 100);
-    CBlockAnalog* pSource = Analog(BT_AAMP, 100, 300);
-    CBlockAnalog* pPI = Analog(BT_PI, 300, 100);
     CBlockAnalog* pPwm = Analog(BT_PWM, 300, 300);
-    Edit(pMux, [](CWnd& page) {
-        Click(page, IDC_AMATH_REF[2]);
-        EXPECT_TRUE(Visible(page, int(IDC_AMATH_LIST[2])));
-        EXPECT_FALSE(Visible(page, IDC_AMATH_VALUE[2]));
-        EXPECT_FALSE(Visible(page, IDC_AMATH_SPIN[2]));
-    });
-    EXPECT_EQ(pMux->m_nParam[BLOCK_REF_USED_PARAM + 2], 1);
-    EXPECT_NE(pMux->m_pRefBlock[2], nullptr);
-    Edit(pMux, [](CWnd& page) { Click(page, IDC_AMATH_REF[2]); });
-    EXPECT_EQ(pMux->m_nParam[BLOCK_REF_USED_PARAM + 2], 0) << "unticking clears the row's block";
-    EXPECT_EQ(pMux->m_pRefBlock[2], nullptr);
-
-    pPI->m_nThreshold1 = 640;
-    Edit(pPI, [pSource](CWnd& page) {
-        EXPECT_TRUE(Visible(page, IDC_LIMIT1_REF));
-        Click(page, IDC_LIMIT1_REF);
-        EXPECT_FALSE(Visible(page, IDC_LIMIT1));
-        auto& list = Combo(page, int(IDC_LIMIT1_LIST));
-        for (int i = 0; i < list.GetCount(); ++i) {
-            if (CReferenceRow::NumberOfLine(ItemText(page, int(IDC_LIMIT1_LIST), i)) == pSource->m_nNumber)
-                list.UserSelect(i);
-        }
-    });
-    EXPECT_EQ(pPI->m_nParam[BLOCK_REF_USED_PARAM], 1);
-    EXPECT_EQ(pPI->m_pRefBlock[0], pSource);
-    EXPECT_EQ(pPI->m_nThreshold1, 640) << "the SP constant stays behind the reference";
-
-    // The PWM's list offers only what the document holds; a reference with nothing chosen is none.
+    Analog(BT_AAMP, 100, 300);
     Edit(pPwm, [](CWnd& page) {
         EXPECT_TRUE(Visible(page, IDC_PWM_TIME_HIGH));
         Combo(page, int(IDC_PWM_REF_BLOCK)).ResetContent();
@@ -491,27 +498,6 @@ TEST_F(AnalogPages, ReferencesOfTheMultiplexerPiAndPwm)
     });
     EXPECT_EQ(pPwm->m_nParam[BLOCK_REF_USED_PARAM], 0);
     EXPECT_EQ(pPwm->m_pRefBlock[0], nullptr);
-
-    Doc().m_wHardwareCode = kOldModel;
-    Edit(
-        pPI, [](CWnd& page) { EXPECT_FALSE(Visible(page, IDC_LIMIT1_REF)) << "older controllers take no references"; },
-        IDCANCEL);
-}
-
-TEST_F(AnalogPages, HintsFollowTheLayoutBySensor)
-{
-    CBlockAnalog* pComp = Analog(BT_ACOMP);
-    Edit(
-        pComp,
-        [](CWnd& page) {
-            const CToolTipWnd& tips = static_cast<CAnalogPage&>(page).GetTips();
-            EXPECT_EQ(tips.GetToolCount(), 7);
-            Select(page, IDC_SENSOR, SENSOR_NONE);
-            EXPECT_EQ(tips.GetToolCount(), 5) << "no hints over the hidden range";
-            Select(page, IDC_SENSOR, SENSOR_0_20MA);
-            EXPECT_EQ(tips.GetToolCount(), 7);
-        },
-        IDCANCEL);
 }
 
 TEST_F(AnalogPages, ChineseCaptionsOfTheWatchdogsRowsComeFromTheirOwnKeys)
@@ -522,20 +508,15 @@ TEST_F(AnalogPages, ChineseCaptionsOfTheWatchdogsRowsComeFromTheirOwnKeys)
     });
     g_bChineseUI = 1;
     Doc().m_wHardwareCode = kNewModel;
-    CString strRow1;
-    CString strRow2;
-    CString strSensor;
+    std::vector<CString> captions;
     Edit(
         Analog(BT_AWDOG),
         [&](CWnd& page) {
-            strRow1 = Text(page, IDC_LIMIT1_LABEL);
-            strRow2 = Text(page, IDC_LIMIT2_LABEL);
-            strSensor = Text(page, IDC_RANGE_GROUP);
+            for (int nID : {IDC_LIMIT1_LABEL, IDC_LIMIT2_LABEL, IDC_RANGE_GROUP})
+                captions.push_back(Text(page, nID));
         },
         IDCANCEL);
-    EXPECT_EQ(strRow1, CString(_T("K139")));
-    EXPECT_EQ(strRow2, CString(_T("K140")));
-    EXPECT_EQ(strSensor, CString(_T("K1083")));
+    EXPECT_EQ(captions, (std::vector<CString>{_T("K139"), _T("K140"), _T("K1083")}));
 }
 
 TEST_F(AnalogPages, ApplyOfAnUntickedRowLeavesNoBlockForTheSimulationToRead)
@@ -578,47 +559,36 @@ TEST_F(AnalogPages, TheLiveValueIsAControlAboveItsFrame)
 }
 
 // Once a box's bound is typed, further digits cannot make another number of it; a minus typed
-// into the watchdog's threshold makes it its bound 0.
-TEST_F(AnalogPages, DigitsTypedAfterTheBoundLeaveTheBound)
-{
-    if (!RunningApp::OnQt())
-        GTEST_SKIP() << "keys through the Qt widgets";
-    InitQtControls();
-    const struct { int nType, nID; int CBlockAnalog::*pField; const char* typed; int nStored; } cases[] = {
-        {BT_ATHTRG, IDC_LIMIT1, &CBlockAnalog::m_nThreshold1, "-99999999999", -20000},
-        {BT_ATHTRG, IDC_LIMIT1, &CBlockAnalog::m_nThreshold1, "300000", 20000},
-        {BT_AAMP, IDC_OFFSET, &CBlockAnalog::m_nOffset, "-99999999999", -10000},
-        {BT_PI, IDC_LIMIT1, &CBlockAnalog::m_nThreshold1, "300000", 20000},
-        {BT_PWM, IDC_LIMIT1, &CBlockAnalog::m_nThreshold1, "-99999999999", -20000},
-        {BT_AWDOG, IDC_LIMIT2, &CBlockAnalog::m_nThreshold2, "-5", 0},
-    };
-    for (const auto& c : cases) {
-        CBlockAnalog* pBlock = Analog(c.nType);
-        Edit(pBlock, [&](CWnd& page) { QtRetype(*page.GetDlgItem(c.nID), c.typed); });
-        EXPECT_EQ(pBlock->*c.pField, c.nStored) << c.nType << " " << c.typed;
-    }
-}
-
-// The gain and KC are numeric boxes: a second point takes the caret to the decimals, a sign
-// goes where the box takes one, and a third whole digit of KC goes behind a point.
-TEST_F(AnalogPages, TheGainAndKcAreNumericBoxes)
+// into the watchdog's threshold makes it its bound 0. The gain and KC are numeric boxes: a second
+// point takes the caret to the decimals, a sign goes where the box takes one, and a third whole
+// digit of KC goes behind a point.
+TEST_F(AnalogPages, TypedNumbersKeepTheBoxesRules)
 {
     if (!RunningApp::OnQt())
         GTEST_SKIP() << "keys through the Qt widgets";
     InitQtControls();
     const struct { int nType, nID; const char* typed; const TCHAR* pszShown; double dStored; } cases[] = {
-        {BT_AAMP, IDC_GAIN, "-3.5.7", _T("-3.75"), -3.75}, {BT_ARAMP, IDC_GAIN, "-3.5.7", _T("3.75"), 3.75},
-        {BT_PI, IDC_PI_KC, "3.5.7", _T("3.75"), 3.75},      {BT_PI, IDC_PI_KC, "-123", _T("12.3"), 12.3},
+        {BT_ATHTRG, IDC_LIMIT1, "-99999999999", nullptr, -20000}, {BT_ATHTRG, IDC_LIMIT1, "300000", nullptr, 20000},
+        {BT_AAMP, IDC_OFFSET, "-99999999999", nullptr, -10000},   {BT_PI, IDC_LIMIT1, "300000", nullptr, 20000},
+        {BT_PWM, IDC_LIMIT1, "-99999999999", nullptr, -20000},    {BT_AWDOG, IDC_LIMIT2, "-5", nullptr, 0},
+        {BT_AAMP, IDC_GAIN, "-3.5.7", _T("-3.75"), -3.75},        {BT_ARAMP, IDC_GAIN, "-3.5.7", _T("3.75"), 3.75},
+        {BT_PI, IDC_PI_KC, "3.5.7", _T("3.75"), 3.75},            {BT_PI, IDC_PI_KC, "-123", _T("12.3"), 12.3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << " " << c.typed);
         CBlockAnalog* pBlock = Analog(c.nType);
         Edit(pBlock, [&](CWnd& page) {
             if (c.nID == IDC_PI_KC)
                 Select(page, IDC_PI_PARAM_SET, PI_SET_USER_DEFINED);
             QtRetype(*page.GetDlgItem(c.nID), c.typed);
-            EXPECT_EQ(Text(page, c.nID), CString(c.pszShown)) << c.nType << " " << c.typed << ": " << Text(page, c.nID).ToUtf8();
+            if (c.pszShown) {
+                EXPECT_EQ(Text(page, c.nID), CString(c.pszShown)) << Text(page, c.nID).ToUtf8();
+            }
         });
-        EXPECT_DOUBLE_EQ(c.nID == IDC_GAIN ? pBlock->m_dGain : pBlock->m_dPiKC, c.dStored) << c.nType << " " << c.typed;
+        const std::map<int, double> stored = {{IDC_LIMIT1, pBlock->m_nThreshold1}, {IDC_LIMIT2, pBlock->m_nThreshold2},
+                                              {IDC_OFFSET, pBlock->m_nOffset},      {IDC_GAIN, pBlock->m_dGain},
+                                              {IDC_PI_KC, pBlock->m_dPiKC}};
+        EXPECT_DOUBLE_EQ(stored.at(c.nID), c.dStored);
     }
 }
 

@@ -25,45 +25,27 @@ protected:
 
 TEST_F(AnalogRecordTest, EveryFieldTravelsFromBlockToBlock)
 {
+    // Every whole-number field, each at a value other than its default.
+    const std::pair<int CBlockAnalog::*, int> fields[] = {
+        {&CBlockAnalog::m_nSensor, 2},       {&CBlockAnalog::m_nRangeMin, -5},    {&CBlockAnalog::m_nRangeMax, 795},
+        {&CBlockAnalog::m_nOffset, -205},    {&CBlockAnalog::m_nUnit, 1},         {&CBlockAnalog::m_nResolution, 0},
+        {&CBlockAnalog::m_nThreshold1, 123}, {&CBlockAnalog::m_nThreshold2, 456}, {&CBlockAnalog::m_nDecimals, 2},
+        {&CBlockAnalog::m_nPiParamSet, 6},   {&CBlockAnalog::m_bPiUseTI, 0},      {&CBlockAnalog::m_nPiTIMinutes, 99},
+        {&CBlockAnalog::m_nPiTISeconds, 59}, {&CBlockAnalog::m_nPwmOpt, 1},
+    };
     CBlockAnalog* pFrom = Add(BT_PI);
     CBlockAnalog* pRef = Add(BT_AAMP);
-    pFrom->m_nSensor = 2;
-    pFrom->m_nRangeMin = -5;
-    pFrom->m_nRangeMax = 795;
-    pFrom->m_dGain = 1.0;
-    pFrom->m_nOffset = -205;
-    pFrom->m_nUnit = 1;
-    pFrom->m_nResolution = 0;
-    pFrom->m_nThreshold1 = 123;
-    pFrom->m_nThreshold2 = 456;
-    pFrom->m_nDecimals = 2;
-    pFrom->m_nPiParamSet = 6;
+    for (const auto& [pField, nValue] : fields)
+        pFrom->*pField = nValue;
     pFrom->m_dPiKC = 3.5;
-    pFrom->m_bPiUseTI = 0;
-    pFrom->m_nPiTIMinutes = 99;
-    pFrom->m_nPiTISeconds = 59;
-    pFrom->m_nPwmOpt = 1;
     pFrom->m_pRefBlock[1] = pRef;
     pFrom->m_nParam[BLOCK_REF_USED_PARAM + 1] = 1;
 
     CBlockAnalog* pTo = Add(BT_PI);
-    AnalogRecord record = ReadAnalogRecord(*pFrom);
-    WriteAnalogRecord(record, *pTo);
-    EXPECT_EQ(pTo->m_nSensor, 2);
-    EXPECT_EQ(pTo->m_nRangeMin, -5);
-    EXPECT_EQ(pTo->m_nRangeMax, 795);
-    EXPECT_EQ(pTo->m_nOffset, -205);
-    EXPECT_EQ(pTo->m_nUnit, 1);
-    EXPECT_EQ(pTo->m_nResolution, 0);
-    EXPECT_EQ(pTo->m_nThreshold1, 123);
-    EXPECT_EQ(pTo->m_nThreshold2, 456);
-    EXPECT_EQ(pTo->m_nDecimals, 2);
-    EXPECT_EQ(pTo->m_nPiParamSet, 6);
+    WriteAnalogRecord(ReadAnalogRecord(*pFrom), *pTo);
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(pTo->*fields[i].first, fields[i].second) << "field " << i;
     EXPECT_DOUBLE_EQ(pTo->m_dPiKC, 3.5);
-    EXPECT_EQ(pTo->m_bPiUseTI, 0);
-    EXPECT_EQ(pTo->m_nPiTIMinutes, 99);
-    EXPECT_EQ(pTo->m_nPiTISeconds, 59);
-    EXPECT_EQ(pTo->m_nPwmOpt, 1);
     EXPECT_EQ(pTo->m_pRefBlock[0], nullptr);
     EXPECT_EQ(pTo->m_nParam[BLOCK_REF_USED_PARAM], 0);
     EXPECT_EQ(pTo->m_pRefBlock[1], pRef);

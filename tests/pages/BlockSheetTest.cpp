@@ -1,6 +1,6 @@
 // The block property sheet through Block Properties: the pages chosen by type code, the modal
 // OK, Cancel and refused entries, the name edit's rules, the Boolean truth table, and the sheet's
-// texts and help; all driven through the sheet's control ids.
+// texts; all driven through the sheet's control ids.
 #include "SheetFixture.h"
 
 #include "blocks/BlockComment.h"
@@ -80,16 +80,23 @@ TEST_F(BlockSheet, ModalOkWritesTheFieldsAndTakesOneSnapshot)
     EXPECT_EQ(Snapshots(), nBefore + 1);
 }
 
-TEST_F(BlockSheet, RefusedNameCharacterLeavesTheCursorWhereItWas)
+// A character of code 128 or more, typed into the name or set into it with the focus there,
+// is left out and the rest kept.
+TEST_F(BlockSheet, ARefusedNameCharacterIsLeftOut)
 {
-    CBlockObj* pAnd = Block(BT_AND);
-    EditModal(pAnd, [](CPropertySheet& sheet) {
-        CWnd* pEdit = sheet.GetActivePage()->GetDlgItem(IDC_BLOCK_NAME);
-        pEdit->SetFocus();
-        for (char16_t ch : std::u16string(u"AB\u00fcCD"))
-            pEdit->SendMessage(WM_CHAR, WPARAM(ch), 1);
-    }, IDOK);
-    EXPECT_EQ(pAnd->m_strLabelSuffix, CString(_T("ABCD")));
+    for (const bool bTyped : {true, false}) {
+        CBlockObj* pAnd = Block(BT_AND);
+        EditModal(pAnd, [&](CPropertySheet& sheet) {
+            CWnd* pEdit = sheet.GetActivePage()->GetDlgItem(IDC_BLOCK_NAME);
+            pEdit->SetFocus();
+            for (char16_t ch : std::u16string(bTyped ? u"AB\u00fcCD" : u""))
+                pEdit->SendMessage(WM_CHAR, WPARAM(ch), 1);
+            if (!bTyped)
+                pEdit->SetWindowText(CString(u"AB\u00fcCD"));
+            EXPECT_EQ(Text(*sheet.GetActivePage(), IDC_BLOCK_NAME), CString(_T("ABCD"))) << bTyped;
+        }, IDOK);
+        EXPECT_EQ(pAnd->m_strLabelSuffix, CString(_T("ABCD"))) << bTyped;
+    }
 }
 
 TEST_F(BlockSheet, RefusedNameCharacterTypedOverASelectionLeavesIt)
@@ -142,7 +149,8 @@ TEST_F(BlockSheet, ANameFromAFileLosesItsRefusedCharactersAtTheFirstKeyOnEveryPa
     EXPECT_GT(nPages, 40);
 }
 
-TEST_F(BlockSheet, CancelChangesNothing)
+// Cancel, and an OK that refuses an entry (the sheet stays open, Cancel follows), change nothing.
+TEST_F(BlockSheet, CancelAndARefusedOkChangeNothing)
 {
     CBlockObj* pAnd = Block(BT_AND);
     pAnd->m_strComment = _T("first");
@@ -155,12 +163,6 @@ TEST_F(BlockSheet, CancelChangesNothing)
     }, IDCANCEL);
     EXPECT_EQ(SaveToBytes(Doc()), before);
     EXPECT_EQ(Snapshots(), nBefore);
-}
-
-TEST_F(BlockSheet, OkWithARefusedEntryKeepsTheSheetOpenAndChangesNothing)
-{
-    CBlockObj* pAnd = Block(BT_AND);
-    const Bytes before = SaveToBytes(Doc());
     EXPECT_TRUE(OkKeepsTheSheet(pAnd, IDC_BLOCK_NAME, _T("NineChars")));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u) << "the data exchange's prompt";
     EXPECT_EQ(SaveToBytes(Doc()), before);
@@ -245,18 +247,6 @@ TEST_F(BlockSheet, TheNameEditIsDisabledOnceTwoHundredFiftySixBlocksAreNamed)
     EXPECT_EQ(enabled, (std::vector<BOOL>{FALSE, TRUE}));
 }
 
-TEST_F(BlockSheet, ACharacterOfCode128OrMoreLeavesTheFocusedName)
-{
-    CBlockObj* pAnd = Block(BT_AND);
-    EditModal(pAnd, [&](CPropertySheet& sheet) {
-        CWnd* pEdit = sheet.GetActivePage()->GetDlgItem(IDC_BLOCK_NAME);
-        pEdit->SetFocus();
-        pEdit->SetWindowText(CString(u"Ga\u00fcte"));
-        EXPECT_EQ(Text(*sheet.GetActivePage(), IDC_BLOCK_NAME), CString(_T("Gate")));
-    }, IDOK);
-    EXPECT_EQ(pAnd->m_strLabelSuffix, CString(_T("Gate")));
-}
-
 TEST_F(BlockSheet, ChineseTabTitlesAndTextsKeepTheTemplateWhereAKeyIsMissing)
 {
     const std::map<WORD, CString> texts = {{TEXT_KEY_MAIN_PAGE, CString(u"\u53c2\u6570")},
@@ -280,23 +270,6 @@ TEST_F(BlockSheet, ChineseTabTitlesAndTextsKeepTheTemplateWhereAKeyIsMissing)
     EXPECT_EQ(strLabel, texts.at(IDC_BLOCK_NAME_LABEL));
     EXPECT_EQ(strOK, texts.at(WORD(IDOK)));
     EXPECT_EQ(strCancel, CString(_T("Cancel")));
-}
-
-TEST_F(BlockSheet, HelpOpensTheTopicOfTheTypeAndIsOffWithoutAHelpFile)
-{
-    std::vector<UINT> topics;
-    SetPageHelpHandler([&](UINT nTopic) { topics.push_back(nTopic); });
-    CBlockObj* pNand = Block(BT_NAND);
-    BOOL bHelpEnabled = FALSE;
-    EditModal(pNand, [&](CPropertySheet& sheet) {
-        bHelpEnabled = sheet.GetDlgItem(IDHELP)->IsWindowEnabled();
-        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
-    }, IDCANCEL);
-    SetPageHelpHandler(nullptr);
-    EXPECT_TRUE(bHelpEnabled);
-    EXPECT_EQ(topics, (std::vector<UINT>{1066}));
-    EditModal(pNand, [&](CPropertySheet& sheet) { bHelpEnabled = sheet.GetDlgItem(IDHELP)->IsWindowEnabled(); }, IDCANCEL);
-    EXPECT_FALSE(bHelpEnabled);
 }
 
 }  // namespace

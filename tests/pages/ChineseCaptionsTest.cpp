@@ -228,40 +228,29 @@ protected:
     }
 };
 
-TEST_F(ChineseCaptions, EveryBlockPageCaptionIsTheTranslationOfItsEnglishCaption)
+// Every page of every block's sheet and of the program's Properties, in both generations.
+TEST_F(ChineseCaptions, EverySheetsPageCaptionIsTheTranslationOfItsEnglishCaption)
 {
     for (WORD wHardware : {WORD(0x5288), WORD(0x1188)}) {
         Doc().m_wHardwareCode = wHardware;
         g_wHardwareCode = wHardware;
         const BYTE byFlag = wHardware == 0x1188 ? GEN_OLDER : GEN_WIFI;
+        std::vector<int> types = {0};  // 0: the program's Properties
         for (const BlockTypeRow& type : BlockTypeRows()) {
-            if (!(type.byGenerations & byFlag) || !(type.byLanguages & LANG_FBD) || !FindBlockPageRow(type.nType))
-                continue;
-            CBlockObj* pBlock = Block(type.nType);
+            if ((type.byGenerations & byFlag) && (type.byLanguages & LANG_FBD) && FindBlockPageRow(type.nType))
+                types.push_back(type.nType);
+        }
+        for (const int nType : types) {
+            CBlockObj* pBlock = nType ? Block(nType) : nullptr;
             const auto faults = CompareLanguages([&] {
                 Captions captions;
                 CollectSheet(captions);
-                Properties(pBlock);
+                pBlock ? Properties(pBlock) : Command(ID_FILE_PROPERTIES);
                 return captions;
             });
-            EXPECT_TRUE(faults.empty()) << "type " << type.nType << " hardware " << std::hex << wHardware << ":\n"
+            EXPECT_TRUE(faults.empty()) << "type " << nType << " hardware " << std::hex << wHardware << ":\n"
                                         << testing::PrintToString(faults);
         }
-    }
-}
-
-TEST_F(ChineseCaptions, EveryProgramPropertiesPageCaptionIsTheTranslationOfItsEnglishCaption)
-{
-    for (WORD wHardware : {WORD(0x5288), WORD(0x1188)}) {
-        Doc().m_wHardwareCode = wHardware;
-        const auto faults = CompareLanguages([&] {
-            Captions captions;
-            CollectSheet(captions);
-            Command(ID_FILE_PROPERTIES);
-            return captions;
-        });
-        EXPECT_TRUE(faults.empty()) << "hardware " << std::hex << wHardware << ":\n"
-                                    << testing::PrintToString(faults);
     }
 }
 

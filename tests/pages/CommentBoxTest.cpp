@@ -15,19 +15,23 @@
 
 namespace {
 
+// Each test starts with a box inserted by a click at (300, 200) in comment mode.
 class CommentBox : public SheetFixture {
 protected:
-    CBlockComment* Insert(CPoint pt)
+    void SetUp() override
     {
+        SheetFixture::SetUp();
+        m_nBeforeInsert = Snapshots();
         Command(ID_INSERT_COMMENTS);
-        V().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(WORD(pt.x), WORD(pt.y)));
-        V().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(pt.x), WORD(pt.y)));
+        V().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 200));
+        V().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(300, 200));
         Command(ID_INSERT_COMMENTS);
-        return Doc().m_commentList.IsEmpty() ? nullptr : static_cast<CBlockComment*>(Doc().m_commentList.GetTail());
+        ASSERT_FALSE(Doc().m_commentList.IsEmpty());
+        m_pBox = static_cast<CBlockComment*>(Doc().m_commentList.GetTail());
     }
-    void Edit(CBlockComment* pBox)
+    void Edit()
     {
-        V().SetCurrentObjects(nullptr, nullptr, pBox);
+        V().SetCurrentObjects(nullptr, nullptr, m_pBox);
         Command(ID_EDIT_BLOCK_PROPERTIES);
     }
     // The comment sheet's text and button; a font dialog on the way takes size and bold.
@@ -49,67 +53,61 @@ protected:
             sheet.SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
         });
     }
+
+    int m_nBeforeInsert = 0;
+    CBlockComment* m_pBox = nullptr;
 };
 
 TEST_F(CommentBox, AClickInCommentModeInsertsABoxWithOneSnapshot)
 {
-    const int nBefore = Snapshots();
-    CBlockComment* pBox = Insert(CPoint(300, 200));
-    ASSERT_NE(pBox, nullptr);
-    EXPECT_EQ(pBox->m_strBoxText, CString(_T("Comment")));
-    EXPECT_EQ(pBox->m_nLineCount, 1);
-    EXPECT_EQ(CString(pBox->m_logFont.lfFaceName), CString(_T("Arial")));
-    EXPECT_EQ(Snapshots(), nBefore + 1);
+    EXPECT_EQ(m_pBox->m_strBoxText, CString(_T("Comment")));
+    EXPECT_EQ(m_pBox->m_nLineCount, 1);
+    EXPECT_EQ(CString(m_pBox->m_logFont.lfFaceName), CString(_T("Arial")));
+    EXPECT_EQ(Snapshots(), m_nBeforeInsert + 1);
 }
 
 TEST_F(CommentBox, OkTakesTheTextItsWidestLineAndItsLines)
 {
-    CBlockComment* pBox = Insert(CPoint(300, 200));
-    ASSERT_NE(pBox, nullptr);
     const int nBefore = Snapshots();
     const LPCTSTR lpszText = _T("ab\r\nthe longest line of all\r\ncd");
     OnCommentSheet(lpszText, false, IDOK);
-    Edit(pBox);
-    EXPECT_EQ(pBox->m_strBoxText, CString(lpszText));
-    EXPECT_EQ(pBox->m_nLineCount, 3);
-    const CSize sizeLong = CInsComments::MeasureText(_T("the longest line of all"), pBox->m_logFont, 1);
-    EXPECT_EQ(pBox->m_nBoxWidth, sizeLong.cx);
-    EXPECT_EQ(pBox->m_nBoxHeight, 3 * sizeLong.cy);
+    Edit();
+    EXPECT_EQ(m_pBox->m_strBoxText, CString(lpszText));
+    EXPECT_EQ(m_pBox->m_nLineCount, 3);
+    const CSize sizeLong = CInsComments::MeasureText(_T("the longest line of all"), m_pBox->m_logFont, 1);
+    EXPECT_EQ(m_pBox->m_nBoxWidth, sizeLong.cx);
+    EXPECT_EQ(m_pBox->m_nBoxHeight, 3 * sizeLong.cy);
     EXPECT_EQ(Snapshots(), nBefore + 1);
     // A short word is as wide as "Comment".
     OnCommentSheet(_T("x"), false, IDOK);
-    Edit(pBox);
-    EXPECT_EQ(pBox->m_nBoxWidth, CInsComments::MeasureText(_T("Comment"), pBox->m_logFont, 1).cx);
+    Edit();
+    EXPECT_EQ(m_pBox->m_nBoxWidth, CInsComments::MeasureText(_T("Comment"), m_pBox->m_logFont, 1).cx);
 }
 
 TEST_F(CommentBox, TheFontDialogsChoiceCountsOnlyWithOk)
 {
-    CBlockComment* pBox = Insert(CPoint(300, 200));
-    ASSERT_NE(pBox, nullptr);
-    const LOGFONT lfBefore = pBox->m_logFont;
+    const LOGFONT lfBefore = m_pBox->m_logFont;
     OnCommentSheet(nullptr, true, IDCANCEL);
-    Edit(pBox);
-    EXPECT_EQ(pBox->m_logFont.lfHeight, lfBefore.lfHeight);
-    EXPECT_EQ(pBox->m_logFont.lfWeight, lfBefore.lfWeight);
+    Edit();
+    EXPECT_EQ(m_pBox->m_logFont.lfHeight, lfBefore.lfHeight);
+    EXPECT_EQ(m_pBox->m_logFont.lfWeight, lfBefore.lfWeight);
     OnCommentSheet(nullptr, true, IDOK);
-    Edit(pBox);
-    EXPECT_EQ(pBox->m_logFont.lfHeight, MulDiv(20, 96, 72));
-    EXPECT_EQ(pBox->m_logFont.lfWeight, FW_BOLD);
+    Edit();
+    EXPECT_EQ(m_pBox->m_logFont.lfHeight, MulDiv(20, 96, 72));
+    EXPECT_EQ(m_pBox->m_logFont.lfWeight, FW_BOLD);
     // A face from a file that the list lacks, all 32 units without an end: read to the array's
     // end, kept, and stored with its end.
-    for (WCHAR& ch : pBox->m_logFont.lfFaceName)
+    for (WCHAR& ch : m_pBox->m_logFont.lfFaceName)
         ch = u'A';
-    Edit(pBox);
-    EXPECT_EQ(CString(FaceNameOf(pBox->m_logFont)), CString(std::u16string(LF_FACESIZE - 1, u'A')));
+    Edit();
+    EXPECT_EQ(CString(FaceNameOf(m_pBox->m_logFont)), CString(std::u16string(LF_FACESIZE - 1, u'A')));
 }
 
 TEST_F(CommentBox, AnEmptiedBoxIsDeletedAsAStepThatUndoBringsBack)
 {
-    CBlockComment* pBox = Insert(CPoint(300, 200));
-    ASSERT_NE(pBox, nullptr);
     const int nBefore = Snapshots();
     OnCommentSheet(_T(""), false, IDOK);
-    Edit(pBox);
+    Edit();
     EXPECT_TRUE(Doc().m_commentList.IsEmpty());
     EXPECT_EQ(V().CurrentComment(), nullptr);
     EXPECT_EQ(Snapshots(), nBefore + 1);
@@ -120,19 +118,17 @@ TEST_F(CommentBox, AnEmptiedBoxIsDeletedAsAStepThatUndoBringsBack)
 
 TEST_F(CommentBox, ABoxPastThePageAddsPagesAcross)
 {
-    CBlockComment* pBox = Insert(CPoint(300, 200));
-    ASSERT_NE(pBox, nullptr);
     const int nPageWidth = Doc().m_sizeScreen.cx;
     ASSERT_GT(nPageWidth, 0);
-    pBox->m_nLeft = nPageWidth - 20;
+    m_pBox->m_nLeft = nPageWidth - 20;
     OnCommentSheet(_T("a rather long comment that reaches past the page"), false, IDOK);
-    Edit(pBox);
+    Edit();
     EXPECT_EQ(Doc().m_nPagesAcross, 2);
     EXPECT_EQ(Doc().m_nPagesDown, 1);
     // No more than a hundred pages in all, as the Page Layout dialog allows.
     V().SetPageLayout(2, 50);
-    pBox->m_nLeft = 2 * nPageWidth - 20;
-    Edit(pBox);
+    m_pBox->m_nLeft = 2 * nPageWidth - 20;
+    Edit();
     EXPECT_EQ(Doc().m_nPagesAcross, 2);
     EXPECT_EQ(Doc().m_nPagesDown, 50);
 }

@@ -230,7 +230,9 @@ TEST_F(AstroPage, AStoredPlaceIsFoundByItsNameAndAMissingOneIsUserDefined)
     }
 }
 
-TEST_F(AstroPage, SavingRefusesDuplicatesWithoutRegardToCase)
+// A place is in the places' file as soon as Save says so: a program that is ended without
+// closing keeps it.
+TEST_F(AstroPage, SavingRefusesDuplicatesWithoutRegardToCaseAndWritesTheFileAtOnce)
 {
     CBlockObj* pClock = Block(BT_AC);
     struct Case {
@@ -241,6 +243,7 @@ TEST_F(AstroPage, SavingRefusesDuplicatesWithoutRegardToCase)
                           {_T("user-defined"), _T("Please enter a location.")},
                           {_T("   "), _T("Please enter a location.")},
                           {_T("Germany - Berlin North"), _T("Save successfully.")}};
+    std::vector<AstroCity> places;
     RunOK(pClock, [&](CWnd& page) {
         for (const Case& c : cases) {
             m_boxes.Clear();
@@ -248,26 +251,13 @@ TEST_F(AstroPage, SavingRefusesDuplicatesWithoutRegardToCase)
             ASSERT_EQ(m_boxes.Boxes().size(), 1u);
             EXPECT_EQ(m_boxes.Boxes()[0].text, CString(c.lpszMessage)) << CString(c.lpszName).ToUtf8();
         }
+        const Bytes bytes = ReadFileBytes(m_app.Path("Astro.Property"));
+        places = ParseAstroCityFile(bytes.data(), bytes.size());
     }, IDCANCEL);
     ASSERT_EQ(g_astroCities.size(), size_t(ASTRO_FIRST_USER_CITY + 1)) << "a saved place stays after Cancel";
     EXPECT_EQ(g_astroCities.back().name, CString(_T("Germany - Berlin North")));
-}
-
-// A place is in the places' file as soon as Save says so: a program that is ended without
-// closing keeps it.
-TEST_F(AstroPage, ASavedPlaceIsInTheFileAtOnce)
-{
-    const CString strFile = m_app.Path("Astro.Property");
-    SetAstroCityStore(strFile);
-    CBlockObj* pClock = Block(BT_AC);
-    std::vector<AstroCity> places;
-    RunOK(pClock, [&](CWnd& page) {
-        SaveAs(page, _T("Home"));
-        const Bytes bytes = ReadFileBytes(strFile);
-        places = ParseAstroCityFile(bytes.data(), bytes.size());
-    }, IDCANCEL);
     ASSERT_EQ(places.size(), 1u);
-    EXPECT_EQ(places[0].name, CString(_T("Home")));
+    EXPECT_EQ(places[0].name, CString(_T("Germany - Berlin North")));
 }
 
 TEST_F(AstroPage, APositionBeyondItsMaximumIsSavedAsTheMaximum)

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(EditControls, AnIntegerBoxKeepsItsDigitBudgetAndRefusesWhatIsNoDigit)
+TEST_F(EditControls, AnIntegerBoxKeepsItsDigitBudgetRefusesWhatIsNoDigitAndTogglesItsSign)
 {
     CIntegerEdit edit(9);
     Make(edit);
@@ -63,13 +63,8 @@ TEST_F(EditControls, AnIntegerBoxKeepsItsDigitBudgetAndRefusesWhatIsNoDigit)
     EXPECT_EQ(Type(edit, u"0"), CString(_T("120456789"))) << "inside a full box a digit overwrites";
     edit.SetWindowText(_T("12a"));
     EXPECT_EQ(Text(edit), CString(_T("12"))) << "text set by the program is filtered too";
-}
-
-TEST_F(EditControls, TheSignTogglesAwayFromTheStart)
-{
-    CIntegerEdit edit(9);
-    Make(edit);
-    Type(edit, u"12");
+    // Where negatives are allowed, a minus typed away from the start toggles the sign.
+    edit.AllowNegative(true);
     edit.SetSel(1, 1);
     EXPECT_EQ(Type(edit, u"-"), CString(_T("-12")));
     EXPECT_EQ(Type(edit, u"-"), CString(_T("12")));

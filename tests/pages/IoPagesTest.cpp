@@ -209,13 +209,11 @@ TEST_F(IoPages, FlagsNoteM511AndCursorKeysListNothing)
     Edit(pFlag, [&](CWnd& page, CPropertySheet&) { strNote = static_cast<CConstantsPar&>(page).GetNoteText(); });
     EXPECT_EQ(strNote, CString(_T("M511 = Message Character Set Flag")));
 
-    // A cursor key, as a file or an upload brings one, opens with an empty list; OK keeps it.
-    CBlockObj* pKey = Block(BT_CURSOR_KEY, 60, 200);
-    const int nNumber = pKey->m_nNumber;
+    // A cursor key, as a file or an upload brings one, opens with an empty list (that OK keeps
+    // its number, the sweep of every sheet checks).
     std::vector<CString> numbers{_T("x")};
-    Edit(pKey, [&](CWnd& page, CPropertySheet&) { numbers = ComboLines(page, IDC_IO_NUMBER); });
+    Edit(Block(BT_CURSOR_KEY, 60, 200), [&](CWnd& page, CPropertySheet&) { numbers = ComboLines(page, IDC_IO_NUMBER); });
     EXPECT_TRUE(numbers.empty());
-    EXPECT_EQ(pKey->m_nNumber, nNumber);
 }
 
 TEST_F(IoPages, AnOperandTakenMeanwhileOrUnparsedKeepsTheBlock)

@@ -34,13 +34,11 @@ TEST_F(MathPages, QuadraticCoefficientARefusesZeroOnlyWhenSaving)
         m_boxes.Clear();
         EXPECT_EQ(RunOK(pQuad, [&](CWnd& page) { SetText(page, IDC_QUAD_A, c.lpszA); }), c.bClosed);
         EXPECT_EQ(pQuad->m_nParam[QUAD_A_PARAM], c.nStoredA);
-        EXPECT_EQ(m_boxes.Boxes().size(), c.bClosed ? 0u : 1u);
+        ASSERT_EQ(m_boxes.Boxes().size(), c.bClosed ? 0u : 1u);
+        if (CString(c.lpszA) == _T("0")) {
+            EXPECT_EQ(m_boxes.Boxes()[0].text, CString(_T("Please enter a integer except 0"))) << "the zero's own prompt";
+        }
     }
-    // The zero's own prompt.
-    m_boxes.Clear();
-    RunOK(pQuad, [&](CWnd& page) { SetText(page, IDC_QUAD_A, _T("0")); });
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, CString(_T("Please enter a integer except 0")));
     // A stored 0 (from a file) opens without a prompt, and a valid A closes the sheet.
     pQuad->m_nParam[QUAD_A_PARAM] = 0;
     m_boxes.Clear();

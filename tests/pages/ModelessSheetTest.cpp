@@ -34,6 +34,10 @@ TEST_F(ModelessSheet, OneSheetPerBlockWithItsButtonStrip)
     EXPECT_TRUE(pSheet->IsModeless());
     for (int nID : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
         EXPECT_TRUE(pSheet->GetDlgItem(nID)->IsWindowVisible()) << nID;
+    // A logic gate's page has no value box, but keeps the value it was given for reading.
+    EXPECT_FALSE(pSheet->m_pMainPage->HasCurrentValueBox());
+    pSheet->m_pMainPage->DrawCurrentValue(_T("  17"));
+    EXPECT_EQ(pSheet->m_pMainPage->GetCurrentValueText(), CString(_T("  17")));
     OpenSheet(pAnd);
     EXPECT_EQ(V().OpenSheets().GetCount(), 1) << "a second open of the same block is ignored";
     EXPECT_EQ(V().OpenSheets().Find(pAnd->m_nNumber), pSheet);
@@ -188,16 +192,6 @@ TEST_F(ModelessSheet, TheLiveValueIsFormattedByTypeAfterEachScan)
     EXPECT_EQ(FindBlockPageRow(BT_AND)->pfnLiveValue, nullptr) << "logic gates show no value";
 }
 
-TEST_F(ModelessSheet, APageKeepsTheValueItWasGivenForReadingWithoutPainting)
-{
-    CBlockObj* pAnd = Block(BT_AND, 200, 200);
-    CAllPropertySheet* pSheet = RunningSheet(pAnd);
-    ASSERT_NE(pSheet, nullptr);
-    pSheet->m_pMainPage->DrawCurrentValue(_T("  17"));
-    EXPECT_EQ(pSheet->m_pMainPage->GetCurrentValueText(), CString(_T("  17")));
-    EXPECT_FALSE(pSheet->m_pMainPage->HasCurrentValueBox()) << "a logic gate's page has no value box";
-}
-
 TEST_F(ModelessSheet, ADoubleClickOpensTheSheetOfAFunctionBlockButNotOfAnInput)
 {
     CBlockObj* pAnd = Block(BT_AND, 200, 200);
@@ -217,46 +211,29 @@ TEST_F(ModelessSheet, ADoubleClickOpensTheSheetOfAFunctionBlockButNotOfAnInput)
     EXPECT_EQ(V().EditMode(), EDIT_MODE_SIMULATE);
 }
 
-}  // namespace
-
-namespace {
-
-// An analog input whose value lies outside the comparator's measuring range, wired to it.
-struct FedComparator {
-    CBlockObj* pInput;
-    CBlockObj* pComparator;
-};
-
-class AnalogSheet : public SheetFixture {
-protected:
-    FedComparator Build()
-    {
+// An analog input whose value lies outside the comparator's measuring range, wired to it: the
+// comparator's modal OK, and its Apply in a running simulation, fit the input to the range.
+TEST_F(ModelessSheet, OkAndApplyOnAComparatorFitTheInputThatFeedsIt)
+{
+    for (const bool bRunning : {false, true}) {
+        SCOPED_TRACE(bRunning);
+        Command(ID_FILE_NEW);
         CBlockObj* pInput = Block(BT_ANALOG_IN, 60, 200);
         CBlockObj* pComparator = Block(BT_ACOMP, 200, 200);
         pComparator->m_nPinSource[0] = pInput->m_nNumber;
         pInput->m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX] = 1;
         pInput->m_nAux[INPUT_SIM_VALUE_AUX] = 5000;
-        return {pInput, pComparator};
+        if (bRunning) {
+            CAllPropertySheet* pSheet = RunningSheet(pComparator);
+            ASSERT_NE(pSheet, nullptr);
+            pInput->m_nAux[INPUT_SIM_VALUE_AUX] = 5000;
+            Press(*pSheet, ID_APPLY_NOW);
+        } else {
+            EditModal(pComparator, [](CPropertySheet&) {}, IDOK);
+            EXPECT_EQ(pInput->m_nAux[BLOCK_VALUE_MAX_AUX], 1000);
+        }
+        EXPECT_EQ(pInput->m_nAux[INPUT_SIM_VALUE_AUX], 1000);
     }
-};
-
-TEST_F(AnalogSheet, OkOnAComparatorFitsTheInputThatFeedsIt)
-{
-    const FedComparator d = Build();
-    OnModal([](CPropertySheet&) {}, IDOK);
-    Properties(d.pComparator);
-    EXPECT_EQ(d.pInput->m_nAux[BLOCK_VALUE_MAX_AUX], 1000);
-    EXPECT_EQ(d.pInput->m_nAux[INPUT_SIM_VALUE_AUX], 1000);
-}
-
-TEST_F(AnalogSheet, ApplyOnAComparatorFitsTheInputInTheRunningSimulation)
-{
-    const FedComparator d = Build();
-    CAllPropertySheet* pSheet = RunningSheet(d.pComparator);
-    ASSERT_NE(pSheet, nullptr);
-    d.pInput->m_nAux[INPUT_SIM_VALUE_AUX] = 5000;
-    Press(*pSheet, ID_APPLY_NOW);
-    EXPECT_EQ(d.pInput->m_nAux[INPUT_SIM_VALUE_AUX], 1000);
 }
 
 }  // namespace

@@ -96,7 +96,6 @@ TEST_F(ProgramPropertiesTest, OkWritesTheDocumentMarksItModifiedAndTakesOneSnaps
     EXPECT_EQ(Doc().m_settings.strProject[PROJECT_VERSION3].ToUtf8(), "3.1");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Snapshots(), nSnapshots + 1);
-
 }
 
 TEST_F(ProgramPropertiesTest, StatusClickOpensTheHardwarePageOnce)
@@ -181,29 +180,18 @@ TEST_F(ProgramPropertiesTest, GeneralAndProtectRefuseWhatTheControllerCannotTake
     EXPECT_EQ(Doc().m_settings.nTempLow, -20);
 }
 
-TEST_F(ProgramPropertiesTest, TemperatureBeyondAWordIsCutWhileTyping)
+// The temperatures are cut to a word while typed; the password and the name take only their
+// characters.
+TEST_F(ProgramPropertiesTest, TypingIsCutToWhatTheControllerTakes)
 {
     RunProperties(
         [&](CPropertiesPropSh& sheet) {
-            CPropertyPage& page = Show(sheet, sheet.m_protect);
-            SetText(page, IDC_TEMP_HIGH, _T(""));
-            Type(page, IDC_TEMP_HIGH, u"40000");
-            EXPECT_EQ(Text(page, IDC_TEMP_HIGH).ToUtf8(), "32767");
-            SetText(page, IDC_TEMP_LOW, _T(""));
-            Type(page, IDC_TEMP_LOW, u"-40000");
-            EXPECT_EQ(Text(page, IDC_TEMP_LOW).ToUtf8(), "-32768");
-        },
-        false);
-}
-
-// ---- Parameter ----
-
-TEST_F(ProgramPropertiesTest, PasswordAndNameTakeOnlyTheirCharacters)
-{
-    RunProperties(
-        [&](CPropertiesPropSh& sheet) {
+            CPropertyPage& protect = Show(sheet, sheet.m_protect);
+            SetText(protect, IDC_TEMP_HIGH, _T(""));
+            EXPECT_EQ(Type(protect, IDC_TEMP_HIGH, u"40000").ToUtf8(), "32767");
+            SetText(protect, IDC_TEMP_LOW, _T(""));
+            EXPECT_EQ(Type(protect, IDC_TEMP_LOW, u"-40000").ToUtf8(), "-32768");
             CPropertyPage& page = Show(sheet, sheet.m_parameter);
-            EXPECT_FALSE(page.GetDlgItem(IDC_CURRENT_PASSWORD)->IsWindowEnabled());
             Type(page, IDC_NEW_PASSWORD, u"ab");
             EXPECT_TRUE(Text(page, IDC_NEW_PASSWORD).IsEmpty());
             EXPECT_EQ(LastBox(), CString(PARAMETER_PASSWORD_LETTERS));
@@ -213,6 +201,8 @@ TEST_F(ProgramPropertiesTest, PasswordAndNameTakeOnlyTheirCharacters)
         },
         false);
 }
+
+// ---- Parameter ----
 
 TEST_F(ProgramPropertiesTest, PasswordChangesNeedTheCurrentOne)
 {
@@ -255,11 +245,7 @@ TEST_F(ProgramPropertiesTest, AnalogOutputsFollowTheGenerationAndTheirRange)
         pEdit->SetFocus();
         pEdit->SetWindowText(_T("12"));
         dlg.GetDlgItem(IDC_FIXED_VALUE_FIRST + 6)->SetFocus();
-        EXPECT_EQ(CString(_T("10")), [&] {
-            CString str;
-            pEdit->GetWindowText(str);
-            return str;
-        }());
+        EXPECT_EQ(Text(dlg, IDC_FIXED_VALUE_FIRST + 5), CString(_T("10")));
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     };
     EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) {
@@ -396,6 +382,17 @@ HTREEITEM FindItem(CTreeCtrl& tree, int nData)
     return nullptr;
 }
 
+// The hardware page shown, and its tree with the item of that data selected as a click selects
+// it (-1: as it is).
+CTreeCtrl& HardwareTree(CPropertiesPropSh& sheet, int nData = -1)
+{
+    sheet.SetActivePage(&sheet.m_hardware);
+    auto& tree = *static_cast<CTreeCtrl*>(sheet.m_hardware.GetDlgItem(IDC_HARDWARE_TREE));
+    if (nData >= 0)
+        tree.UserSelect(FindItem(tree, nData));
+    return tree;
+}
+
 TEST_F(ProgramPropertiesTest, HardwareRefusesALineTheDiagramCannotRunOn)
 {
     UseHardware(k75X);
@@ -404,20 +401,19 @@ TEST_F(ProgramPropertiesTest, HardwareRefusesALineTheDiagramCannotRunOn)
     pInput->m_nNumber = 116;
     Doc().SetModifiedFlag(FALSE);
     EXPECT_FALSE(RunProperties([](CPropertiesPropSh& sheet) {
-        CPropertyPage& page = Show(sheet, sheet.m_hardware);
-        auto& tree = *static_cast<CTreeCtrl*>(page.GetDlgItem(IDC_HARDWARE_TREE));
+        CTreeCtrl& tree = HardwareTree(sheet);
         EXPECT_EQ(int(tree.GetItemData(tree.GetSelectedItem())), 5);
         for (int nItem : {1, 3}) {
-            tree.UserSelect(FindItem(tree, nItem));
-            EXPECT_EQ(Text(page, IDC_HARDWARE_RESOURCES).Left(4).ToUtf8(), "I016") << nItem;
+            HardwareTree(sheet, nItem);
+            EXPECT_EQ(Text(sheet.m_hardware, IDC_HARDWARE_RESOURCES).Left(4).ToUtf8(), "I016") << nItem;
             EXPECT_FALSE(sheet.GetDlgItem(IDOK)->IsWindowEnabled()) << nItem;
         }
         // A double click while OK is disabled does nothing.
         tree.UserDoubleClick(tree.GetSelectedItem());
-        tree.UserSelect(FindItem(tree, 9));
+        HardwareTree(sheet, 9);
         EXPECT_TRUE(sheet.GetDlgItem(IDOK)->IsWindowEnabled());
-        EXPECT_GE(Text(page, IDC_HARDWARE_RESOURCES).Find(_T("Maximum Resources:")), 0);
-        tree.UserSelect(FindItem(tree, 1));
+        EXPECT_GE(Text(sheet.m_hardware, IDC_HARDWARE_RESOURCES).Find(_T("Maximum Resources:")), 0);
+        HardwareTree(sheet, 1);
     }));
     EXPECT_EQ(Doc().m_wHardwareCode, k75X);
     EXPECT_FALSE(Doc().IsModified());
@@ -429,11 +425,9 @@ TEST_F(ProgramPropertiesTest, WifiBlocksKeepTheWifiLine)
     Block(BT_WIFI_OUT);
     RunProperties(
         [](CPropertiesPropSh& sheet) {
-            CPropertyPage& page = Show(sheet, sheet.m_hardware);
-            auto& tree = *static_cast<CTreeCtrl*>(page.GetDlgItem(IDC_HARDWARE_TREE));
             for (int nItem : {5, 9}) {
-                tree.UserSelect(FindItem(tree, nItem));
-                EXPECT_GE(Text(page, IDC_HARDWARE_RESOURCES).Find(_T(": Not supported!")), 0) << nItem;
+                HardwareTree(sheet, nItem);
+                EXPECT_GE(Text(sheet.m_hardware, IDC_HARDWARE_RESOURCES).Find(_T(": Not supported!")), 0) << nItem;
                 EXPECT_FALSE(sheet.GetDlgItem(IDOK)->IsWindowEnabled()) << nItem;
             }
         },
@@ -447,20 +441,14 @@ TEST_F(ProgramPropertiesTest, ChoosingALineChangesTheDocumentOnlyWhenItDiffers)
     Doc().SetModifiedFlag(FALSE);
     // The document's own line, chosen by a double click, leaves it untouched.
     EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) {
-        CPropertyPage& page = Show(sheet, sheet.m_hardware);
-        auto& tree = *static_cast<CTreeCtrl*>(page.GetDlgItem(IDC_HARDWARE_TREE));
-        tree.UserSelect(FindItem(tree, 4));
+        CTreeCtrl& tree = HardwareTree(sheet, 4);
         tree.UserDoubleClick(tree.GetSelectedItem());
         ASSERT_TRUE(sheet.GetSafeHwnd());
-        tree.UserSelect(FindItem(tree, 5));
+        HardwareTree(sheet, 5);
     }));
     EXPECT_FALSE(Doc().IsModified());
 
-    EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) {
-        CPropertyPage& page = Show(sheet, sheet.m_hardware);
-        auto& tree = *static_cast<CTreeCtrl*>(page.GetDlgItem(IDC_HARDWARE_TREE));
-        tree.UserSelect(FindItem(tree, 3));
-    }));
+    EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) { HardwareTree(sheet, 3); }));
     EXPECT_EQ(Doc().m_wHardwareCode, 0x2188);
     EXPECT_EQ(g_wHardwareCode, 0x2188);
     EXPECT_EQ(Doc().m_settings.com[0].nBaudIndex, COM_BAUD_9600);
@@ -476,11 +464,7 @@ TEST_F(ProgramPropertiesTest, ALineChosenWhileSimulatingEndsTheSimulationFirst)
     UseHardware(k75X);
     Block(BT_AND);
     StartSimulation();
-    EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) {
-        CPropertyPage& page = Show(sheet, sheet.m_hardware);
-        auto& tree = *static_cast<CTreeCtrl*>(page.GetDlgItem(IDC_HARDWARE_TREE));
-        tree.UserSelect(FindItem(tree, 7));
-    }));
+    EXPECT_TRUE(RunProperties([](CPropertiesPropSh& sheet) { HardwareTree(sheet, 7); }));
     EXPECT_EQ(Doc().m_wHardwareCode, k77X);
     CChildFrame* pFrame = V().GetParentFrame();
     EXPECT_EQ(V().EditMode(), EDIT_MODE_SELECT);

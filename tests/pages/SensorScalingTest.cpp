@@ -136,6 +136,11 @@ TEST(SensorScalingEdits, EachEditDerivesTheOtherValues)
          [](CSensorScaling& s) { s.OffsetTyped(7); }, {-50, 200, 0.25, 25, 7}},
         {"no sensor ignores the minimum", Scaling(SENSOR_NONE, 0, 1000, 1.0, 0),
          [](CSensorScaling& s) { s.MinimumTyped(300); }, {300, 1000, 1.0, 100, 0}},
+        // The ramp's gain stays at zero or above.
+        {"ramp gain below zero", Scaling(SENSOR_0_10V, 0, 1000, 1.0, 0),
+         [](CSensorScaling& s) { s.m_dGainFloor = 0.0; s.GainTyped(-0.5); }, {0, 0, 0.0, 0, 0}},
+        {"ramp gain 11 becomes 10", Scaling(SENSOR_0_10V, 0, 0, 0.0, 0),
+         [](CSensorScaling& s) { s.m_dGainFloor = 0.0; s.GainTyped(11); }, {0, 10000, 10.0, 1000, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
@@ -143,16 +148,6 @@ TEST(SensorScalingEdits, EachEditDerivesTheOtherValues)
         c.edit(s);
         ExpectShown(s, c.want);
     }
-}
-
-TEST(SensorScalingEdits, TheRampsGainStaysAtZeroOrAbove)
-{
-    CSensorScaling s = Scaling(SENSOR_0_10V, 0, 1000, 1.0, 0);
-    s.m_dGainFloor = 0.0;
-    s.GainTyped(-0.5);
-    ExpectShown(s, {0, 0, 0.0, 0, 0});
-    s.GainTyped(11);
-    ExpectShown(s, {0, 10000, 10.0, 1000, 0});
 }
 
 TEST(SensorScalingConversions, SensorChangesConvertGainRangeAndOffset)

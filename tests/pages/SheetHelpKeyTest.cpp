@@ -7,11 +7,18 @@ namespace {
 
 class SheetHelpKey : public SheetFixture {
 protected:
-    // F1 pressed while the next modal sheet shows; whether the sheet took the key.
-    BOOL PressF1In(CBlockObj* pBlock)
+    // F1 pressed, or the Help button clicked, while the next modal sheet shows; whether the
+    // sheet took the key, or whether the button was enabled.
+    BOOL PressHelpIn(CBlockObj* pBlock, bool bButton = false)
     {
         BOOL bTaken = FALSE;
         EditModal(pBlock, [&](CPropertySheet& sheet) {
+            if (bButton) {
+                bTaken = sheet.GetDlgItem(IDHELP)->IsWindowEnabled();
+                if (bTaken)
+                    sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
+                return;
+            }
             MSG msg{};
             msg.message = WM_KEYDOWN;
             msg.wParam = VK_F1;
@@ -21,16 +28,18 @@ protected:
     }
 };
 
-TEST_F(SheetHelpKey, F1OpensTheTopicOfTheSheetsTypeOnlyWhileThereIsHelp)
+TEST_F(SheetHelpKey, F1AndHelpOpenTheTopicOfTheSheetsTypeOnlyWhileThereIsHelp)
 {
     std::vector<UINT> topics;
     SetPageHelpHandler([&](UINT nTopic) { topics.push_back(nTopic); });
-    EXPECT_TRUE(PressF1In(Block(BT_NAND)));
-    EXPECT_TRUE(PressF1In(Block(BT_IN)));
-    EXPECT_EQ(topics, (std::vector<UINT>{1066, 1052}));
+    EXPECT_TRUE(PressHelpIn(Block(BT_NAND)));
+    EXPECT_TRUE(PressHelpIn(Block(BT_IN)));
+    EXPECT_TRUE(PressHelpIn(Block(BT_NAND), true));
+    EXPECT_EQ(topics, (std::vector<UINT>{1066, 1052, 1066}));
     SetPageHelpHandler(nullptr);
-    EXPECT_FALSE(PressF1In(Block(BT_NAND)));
-    EXPECT_EQ(topics.size(), 2u);
+    EXPECT_FALSE(PressHelpIn(Block(BT_NAND)));
+    EXPECT_FALSE(PressHelpIn(Block(BT_NAND), true)) << "no help file, no Help button";
+    EXPECT_EQ(topics.size(), 3u);
 }
 
 TEST_F(SheetHelpKey, TheProgramsHelpNamesAMissingHelpFolder)
@@ -38,7 +47,7 @@ TEST_F(SheetHelpKey, TheProgramsHelpNamesAMissingHelpFolder)
     // The program installs its help at start; beside this test program there is none.
     ASSERT_TRUE(HasPageHelp());
     m_app->m_strAppFolder = m_app.Path("");
-    EXPECT_TRUE(PressF1In(Block(BT_AND)));
+    EXPECT_TRUE(PressHelpIn(Block(BT_AND)));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text, _T("Can't Find ") + m_app->m_strAppFolder + _T("QARVOEDITOR.CHM, Please Check!"));
 }

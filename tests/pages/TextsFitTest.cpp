@@ -518,7 +518,6 @@ protected:
             }
             pDialog->DestroyWindow();
         }
-        CBlockObj* pMessage = Block(BT_MSGTEXT);
         CBlockObj* pAnalog = Block(BT_ANALOG_IN);
         StartSimulation();
         V().Simulation().OpenValuePopup(pAnalog, 0, 0);
@@ -529,13 +528,6 @@ protected:
         pPopup->SetDlgItemText(IDC_SLIDER_MAX, _T("-32768"));
         Check(*pPopup, "analog value popup");
         V().Simulation().CloseValuePopup();
-        CAllPropertySheet* pSheet = OpenSheet(pMessage);
-        ASSERT_NE(pSheet, nullptr);
-        for (int i = 0; i < pSheet->GetPageCount(); ++i) {
-            pSheet->SetActivePage(i);
-            Check(*pSheet, "simulated message text tab " + std::to_string(i));
-        }
-        pSheet->DestroyWindow();
         auto* pChild = dynamic_cast<CChildFrame*>(V().GetParentFrame());
         ASSERT_NE(pChild, nullptr);
         CSimulationBarDlg* pBar = pChild->GetSimulationBarDlg();
@@ -565,7 +557,7 @@ protected:
             std::vector<CBlockObj*> blocks;
             for (const BlockTypeRow& type : BlockTypeRows()) {
                 if ((type.byLanguages & LANG_FBD) && (type.byGenerations & generation.byGeneration) &&
-                    FindBlockPageRow(type.nType) && type.nType != BT_MSGTEXT)
+                    FindBlockPageRow(type.nType))
                     blocks.push_back(Block(type.nType));
             }
             StartSimulation();

@@ -101,12 +101,15 @@ TEST_F(ToolTip, ShowsAfterTheDelayAndGoesAfterFiveSeconds)
     EXPECT_TRUE(m_tip.IsTipShown()) << "another control starts anew";
 }
 
-TEST_F(ToolTip, AClickTurnsATwoPartTextAndAKeyHidesIt)
+TEST_F(ToolTip, AClickTurnsATwoPartTextAndGivesTheFocusBackAndAKeyHidesIt)
 {
+    m_first.SetFocus();
     RestOn(m_second);
     ASSERT_TRUE(m_tip.IsTipShown());
     EXPECT_EQ(m_tip.GetShownText(), CString(_T("  Short")));
+    m_tip.SetFocus();  // what the click on the popup does to the keyboard
     m_tip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(CWnd::GetFocus(), &m_first);
     EXPECT_EQ(m_tip.GetShownText(), CString(_T("  The long explanation")));
     EXPECT_TRUE(m_tip.IsTipShown());
     m_tip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
@@ -224,17 +227,6 @@ TEST_F(ToolTip, EachToolKeepsTheWidthAndColoursSetWhenItWasAdded)
         EXPECT_EQ(crNarrow, QColor(0, 0, 160));
         EXPECT_EQ(backAtCorner(), QColor(255, 255, 225)) << "the system's colours";
     }
-}
-
-TEST_F(ToolTip, AClickOnTheTipGivesTheFocusBack)
-{
-    m_first.SetFocus();
-    RestOn(m_second);
-    ASSERT_TRUE(m_tip.IsTipShown());
-    m_tip.SetFocus();  // what the click on the popup does to the keyboard
-    m_tip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_EQ(CWnd::GetFocus(), &m_first);
-    EXPECT_TRUE(m_tip.IsTipShown());
 }
 
 TEST(ToolTipPosition, KeptInsideTheScreenAndAboveTheControlAtTheBottom)
