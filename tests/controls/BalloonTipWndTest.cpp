@@ -59,14 +59,11 @@ protected:
     CBalloonTipWnd m_tip;
 };
 
-TEST_F(BalloonTipTest, TheTipIsHiddenAndOwnedByItsWindow)
-{
-    EXPECT_EQ(m_tip.GetParent(), &m_owner);
-    EXPECT_FALSE(m_tip.IsWindowVisible());
-}
-
 TEST_F(BalloonTipTest, ATextShowsWithItsStemOnThePointAfterTheDelay)
 {
+    // At first the tip is hidden, owned by its window.
+    EXPECT_EQ(m_tip.GetParent(), &m_owner);
+    EXPECT_FALSE(m_tip.IsWindowVisible());
     m_tip.Show(_T("In1"), &kPoint);
     EXPECT_TRUE(m_tip.IsShowPending());
     EXPECT_FALSE(m_tip.IsWindowVisible());

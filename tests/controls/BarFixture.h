@@ -2,6 +2,8 @@
 // temporary file, and an 800 x 600 frame with a view pane that the bars lay out around.
 #pragma once
 
+#include "platform/gdi/DC.h"
+#include "platform/gdi/RecordingSurface.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WinApp.h"
@@ -10,6 +12,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class BarTest : public WindowTest {
 protected:
@@ -54,6 +58,13 @@ protected:
         return rect;
     }
     CRect FrameClient() const { return ClientRectOf(*m_pFrame); }
+    // Where the child lies in the parent's client area.
+    static CRect PlaceIn(const CWnd& parent, const CWnd& child)
+    {
+        CRect rect = WindowRectOf(child);
+        parent.ScreenToClient(rect);
+        return rect;
+    }
     // A press, moves and a release as the mouse gives them, in the window's client coordinates.
     static void Press(CWnd& wnd, CPoint pt)
     {
@@ -64,9 +75,50 @@ protected:
         wnd.SendMessage(WM_MOUSEMOVE, nFlags, MakePointLParam(pt));
     }
     static void Release(CWnd& wnd, CPoint pt) { wnd.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(pt)); }
+    // A press at pt that starts the bar's tracking, a move by delta on the screen and a release
+    // there. The bar moves while it is dragged: each message is given where the cursor then is.
+    template <class Bar>
+    static void DragFrom(Bar& bar, CPoint pt, CSize delta)
+    {
+        CPoint ptScreen = pt;
+        bar.ClientToScreen(&ptScreen);
+        Press(bar, pt);
+        ASSERT_TRUE(bar.IsTracking());
+        const auto there = [&] {
+            CPoint ptTarget = ptScreen + delta;
+            bar.ScreenToClient(&ptTarget);
+            return ptTarget;
+        };
+        MoveTo(bar, there());
+        Release(bar, there());
+    }
 
     std::filesystem::path m_folder;
     std::unique_ptr<CWinApp> m_pApp;
     CFrameWnd* m_pFrame = nullptr;
     CWnd m_pane;
 };
+
+// What a sizing bar paints of its caption, as its frame painting does; Bar makes NcPaintGripper
+// reachable.
+template <class Bar>
+std::vector<RecordingSurface::Record> PaintedCaption(Bar& bar)
+{
+    RecordingSurface surface(SIZE{800, 600});
+    CDC dc(surface);
+    CRect rcClient;
+    bar.GetClientRect(rcClient);
+    bar.NcPaintGripper(&dc, rcClient);
+    return surface.Records();
+}
+
+// The caption's title as painted: its first text.
+template <class Bar>
+std::u16string PaintedTitle(Bar& bar)
+{
+    for (const RecordingSurface::Record& record : PaintedCaption(bar)) {
+        if (record.kind == RecordingSurface::Kind::Text)
+            return record.text;
+    }
+    return {};
+}

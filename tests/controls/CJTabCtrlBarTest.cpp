@@ -54,12 +54,6 @@ protected:
     CRecordingTabBar& Bar() const { return *m_pBar; }
     // The user picks a tab in the tab control.
     void ClickTab(int nTab) { Bar().GetTabCtrl().UserSelect(nTab); }
-    CRect ChildRect(CWnd& child) const
-    {
-        CRect rect = WindowRectOf(child);
-        Bar().ScreenToClient(rect);
-        return rect;
-    }
     // The frame itself is never shown in these tests: the views' own styles tell.
     static BOOL ShownAndEnabled(CView* pView)
     {
@@ -69,22 +63,8 @@ protected:
     {
         return !(pView->GetStyle() & WS_VISIBLE) && !pView->IsWindowEnabled();
     }
-    // A press on the middle of the sizing border, a move by delta and a release there. The bar
-    // follows the drag: each message is given where the cursor then is in the bar.
-    void DragBorder(CSize delta)
-    {
-        const CPoint pt = Bar().GetBorderRect().CenterPoint();
-        CPoint ptScreen = pt;
-        Bar().ClientToScreen(&ptScreen);
-        Press(Bar(), pt);
-        ASSERT_TRUE(Bar().IsTracking());
-        CPoint ptTarget = ptScreen + delta;
-        Bar().ScreenToClient(&ptTarget);
-        MoveTo(Bar(), ptTarget);
-        ptTarget = ptScreen + delta;
-        Bar().ScreenToClient(&ptTarget);
-        Release(Bar(), ptTarget);
-    }
+    // A press on the middle of the sizing border, a move by delta and a release there.
+    void DragBorder(CSize delta) { DragFrom(Bar(), Bar().GetBorderRect().CenterPoint(), delta); }
 
     void TearDown() override
     {
@@ -95,55 +75,39 @@ protected:
     std::unique_ptr<CRecordingTabBar> m_pBar;
 };
 
-TEST(CJControlBarLayout, TheFrameDeflatesTheContentAndPutsTheBorderTowardTheMiddle)
+// The frame deflates the content and puts the border toward the frame's middle; the tab control
+// and the views follow the dock side.
+TEST(CJTabCtrlBarLayout, TheFrameTheTabControlAndTheViewsFollowTheDockSide)
 {
     const CSize size(160, 300);
     struct Case {
         UINT nDockBarID;
         CRect rcBorder;
         CRect rcClient;
+        CRect rcTab;  // x, y, width, height as CRect(x, y, x + w, y + h)
+        CRect rcView;
     };
     const Case cases[] = {
-        {AFX_IDW_DOCKBAR_TOP, CRect(1, 293, 159, 299), CRect(2, 2, 158, 292)},
-        {AFX_IDW_DOCKBAR_LEFT, CRect(153, 1, 159, 299), CRect(2, 2, 152, 294)},
-        {AFX_IDW_DOCKBAR_RIGHT, CRect(1, 1, 7, 299), CRect(8, 2, 158, 294)},
-        {AFX_IDW_DOCKBAR_BOTTOM, CRect(1, 1, 159, 7), CRect(2, 8, 158, 298)},
-        {AFX_IDW_DOCKBAR_FLOAT, CRect(), CRect(0, 0, 160, 300)},
+        {AFX_IDW_DOCKBAR_TOP, CRect(1, 293, 159, 299), CRect(2, 2, 158, 292), CRect(17, 5, 152, 288), CRect(20, 8, 149, 264)},
+        {AFX_IDW_DOCKBAR_LEFT, CRect(153, 1, 159, 299), CRect(2, 2, 152, 294), CRect(5, 20, 148, 289), CRect(8, 23, 145, 265)},
+        {AFX_IDW_DOCKBAR_RIGHT, CRect(1, 1, 7, 299), CRect(8, 2, 158, 294), CRect(5, 20, 148, 289), CRect(8, 23, 145, 265)},
+        {AFX_IDW_DOCKBAR_BOTTOM, CRect(1, 1, 159, 7), CRect(2, 8, 158, 298), CRect(17, 5, 152, 288), CRect(20, 8, 149, 264)},
+        {AFX_IDW_DOCKBAR_FLOAT, CRect(), CRect(0, 0, 160, 300), CRect(5, 5, 155, 298), CRect(8, 8, 152, 274)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.nDockBarID);
-        const CCJControlBar::NcLayout layout = CCJControlBar::CalcNcLayout(size, c.nDockBarID, 6);
-        EXPECT_EQ(layout.rcBorder, c.rcBorder);
-        EXPECT_EQ(layout.rcClient, c.rcClient);
+        const CCJControlBar::NcLayout frame = CCJControlBar::CalcNcLayout(size, c.nDockBarID, 6);
+        EXPECT_EQ(frame.rcBorder, c.rcBorder);
+        EXPECT_EQ(frame.rcClient, c.rcClient);
+        const CCJTabCtrlBar::TabLayout tabs = CCJTabCtrlBar::CalcTabLayout(size, c.nDockBarID);
+        EXPECT_EQ(tabs.rcTab, c.rcTab);
+        EXPECT_EQ(tabs.rcView, c.rcView);
     }
     // A bar too small for its frame keeps an empty content rectangle, never an inverted one.
     const CRect rcTiny = CCJControlBar::CalcNcLayout(CSize(5, 5), AFX_IDW_DOCKBAR_LEFT, 6).rcClient;
     EXPECT_TRUE(rcTiny.IsRectEmpty());
     EXPECT_GE(rcTiny.Width(), 0);
     EXPECT_GE(rcTiny.Height(), 0);
-}
-
-TEST(CJTabCtrlBarLayout, TheTabControlAndTheViewsFollowTheDockSide)
-{
-    const CSize size(160, 300);
-    struct Case {
-        UINT nDockBarID;
-        CRect rcTab;   // x, y, width, height as CRect(x, y, x + w, y + h)
-        CRect rcView;
-    };
-    const Case cases[] = {
-        {AFX_IDW_DOCKBAR_FLOAT, CRect(5, 5, 155, 298), CRect(8, 8, 152, 274)},
-        {AFX_IDW_DOCKBAR_TOP, CRect(17, 5, 152, 288), CRect(20, 8, 149, 264)},
-        {AFX_IDW_DOCKBAR_BOTTOM, CRect(17, 5, 152, 288), CRect(20, 8, 149, 264)},
-        {AFX_IDW_DOCKBAR_LEFT, CRect(5, 20, 148, 289), CRect(8, 23, 145, 265)},
-        {AFX_IDW_DOCKBAR_RIGHT, CRect(5, 20, 148, 289), CRect(8, 23, 145, 265)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.nDockBarID);
-        const CCJTabCtrlBar::TabLayout layout = CCJTabCtrlBar::CalcTabLayout(size, c.nDockBarID);
-        EXPECT_EQ(layout.rcTab, c.rcTab);
-        EXPECT_EQ(layout.rcView, c.rcView);
-    }
 }
 
 TEST_F(TabBarTest, TheFirstViewIsShownAndTheOthersWaitHiddenAndDisabled)
@@ -250,16 +214,16 @@ TEST_F(TabBarTest, DockedAtTheLeftTheBarTakesItsWidthAndPlacesItsContent)
 
     const CCJTabCtrlBar::TabLayout layout = CCJTabCtrlBar::CalcTabLayout(rcBar.Size(), AFX_IDW_DOCKBAR_LEFT);
     const CPoint ptOrigin = Bar().GetContentRect().TopLeft();
-    EXPECT_EQ(ChildRect(Bar().GetTabCtrl()), Shifted(layout.rcTab, ptOrigin));
+    EXPECT_EQ(PlaceIn(Bar(), Bar().GetTabCtrl()), Shifted(layout.rcTab, ptOrigin));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(ChildRect(*Bar().GetView(i)), Shifted(layout.rcView, ptOrigin)) << i;
+        EXPECT_EQ(PlaceIn(Bar(), *Bar().GetView(i)), Shifted(layout.rcView, ptOrigin)) << i;
 
     // Docked at the top the content moves right of the gripper, without a change of size.
     m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_TOP);
     const CRect rcTop = WindowRectOf(Bar());
     EXPECT_EQ(rcTop.Height(), 200);
     const CCJTabCtrlBar::TabLayout top = CCJTabCtrlBar::CalcTabLayout(rcTop.Size(), AFX_IDW_DOCKBAR_TOP);
-    EXPECT_EQ(ChildRect(Bar().GetTabCtrl()), Shifted(top.rcTab, Bar().GetContentRect().TopLeft()));
+    EXPECT_EQ(PlaceIn(Bar(), Bar().GetTabCtrl()), Shifted(top.rcTab, Bar().GetContentRect().TopLeft()));
 }
 
 TEST_F(TabBarTest, TheSizingBorderAnswersOnlyOnTheSideFacingTheMiddle)
@@ -305,7 +269,7 @@ TEST_F(TabBarTest, DraggingTheBorderSizesTheBarWithinItsLimits)
         EXPECT_EQ(bHorz ? Bar().m_sizeHorz.cy : Bar().m_sizeVert.cx, nExpected);
         // The other size stays as it was.
         EXPECT_EQ(bHorz ? Bar().m_sizeVert : Bar().m_sizeHorz, CSize(160, 200));
-            }
+    }
 }
 
 TEST_F(TabBarTest, ALostCaptureUndoesTheDrag)

@@ -5,6 +5,8 @@
 #include "platform/ui/WindowFixture.h"
 #include "support/QtTestInput.h"
 
+#include <utility>
+
 namespace {
 
 class HColorDialogTest : public WindowTest {
@@ -16,18 +18,22 @@ protected:
     }
 };
 
+// Without a caption of the caller's the dialog keeps its own title.
 TEST_F(HColorDialogTest, ShowsTheCallersCaptionAndReturnsTheChosenColour)
 {
-    CHColorDialog dlg(_T("Set the linked line color"), RGB(0, 0, 255), CC_RGBINIT);
-    CString strCaption;
-    CDialog::SetDialogHook([&](CDialog& d) {
-        d.GetWindowText(strCaption);
-        d.SetDlgItemText(int(IDC_COLOR_GREEN), _T("64"));
-        d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(strCaption.ToUtf8(), "Set the linked line color");
-    EXPECT_EQ(dlg.GetColor(), RGB(0, 64, 255));
+    for (const auto& [pszGiven, pszShown] : {std::pair("Set the linked line color", "Set the linked line color"),
+                                             std::pair("", "Color")}) {
+        CHColorDialog dlg(CString::FromUtf8(pszGiven), RGB(0, 0, 255), CC_RGBINIT);
+        CString strCaption;
+        CDialog::SetDialogHook([&](CDialog& d) {
+            d.GetWindowText(strCaption);
+            d.SetDlgItemText(int(IDC_COLOR_GREEN), _T("64"));
+            d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(strCaption.ToUtf8(), pszShown);
+        EXPECT_EQ(dlg.GetColor(), RGB(0, 64, 255));
+    }
 }
 
 // A click on the Help button, as Qt delivers it, neither ends the dialog nor changes the colour.

@@ -1,6 +1,7 @@
-// The icon button's check mode, colours, remembered icon id and focus, the Enter-safe button, and
-// the layout engine's placement rule.
+// The icon button's check mode, colours, remembered icon id and focus, the Enter-safe button and
+// edit, and the layout engine's placement rule.
 #include "controls/EnterSafeButton.h"
+#include "controls/EnterSafeEdit.h"
 #include "controls/IconButton.h"
 #include "controls/IconImages.h"
 #include "controls/ResizableDialogLayout.h"
@@ -108,13 +109,18 @@ TEST(IconButtonColors, OffsetKeepsThePartsApartAndRefusesBadArguments)
     EXPECT_EQ(button.SetAlign(4, FALSE), 4u);
 }
 
-TEST(EnterSafeButton, SwallowsEnterOnly)
+// Enter in the print setup's factor box does not close the dialog; on the button it presses nothing.
+TEST(EnterSafeControls, SwallowEnterOnly)
 {
     CEnterSafeButton button;
+    CEnterSafeEdit edit;
     MSG enter{nullptr, WM_KEYDOWN, WPARAM(VK_RETURN), 0, 0, {0, 0}};
     MSG space{nullptr, WM_KEYDOWN, WPARAM(VK_SPACE), 0, 0, {0, 0}};
+    MSG digit{nullptr, WM_KEYDOWN, WPARAM('1'), 0, 0, {0, 0}};
     EXPECT_TRUE(button.PreTranslateMessage(&enter));
     EXPECT_FALSE(button.PreTranslateMessage(&space));
+    EXPECT_TRUE(edit.PreTranslateMessage(&enter));
+    EXPECT_FALSE(edit.PreTranslateMessage(&digit));
 }
 
 TEST(LayoutPlacement, MovesEdgesByTheirShareOfTheGrowth)

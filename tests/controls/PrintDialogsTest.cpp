@@ -1,8 +1,6 @@
 // The dialogs before a print and the page layout: their limits, messages and defaults, and the
-// two small controls of the print setup.
+// print setup's label that shortens a path (its Enter-safe factor box is tested with the button).
 #include "controls/EllipsisLabel.h"
-#include "controls/EnterSafeEdit.h"
-#include "controls/HColorDialog.h"
 #include "controls/PageLayoutDlg.h"
 #include "controls/PrintSetupDlg.h"
 
@@ -29,12 +27,6 @@ namespace {
 
 class PrintDialogsTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        CDialog::SetDialogHook(nullptr);
-        WindowTest::TearDown();
-    }
-
     // Runs the dialog with fn acting on it once it shows; what DoModal returned.
     static INT_PTR Run(CDialog& dlg, const std::function<void(CDialog&)>& fn)
     {
@@ -60,10 +52,11 @@ TEST_F(PrintDialogsTest, PageLayoutTakesAtMostAHundredPages)
     const struct {
         LPCTSTR across;
         LPCTSTR down;
-        bool bAccepted;
-    } cases[] = {{_T("10"), _T("10"), true}, {_T("11"), _T("10"), false}, {_T("1"), _T("100"), true},
-                 {_T("100"), _T("2"), false}};
+        int nPages;  // 0: refused
+    } cases[] = {{_T("10"), _T("10"), 100}, {_T("11"), _T("10"), 0}, {_T("1"), _T("100"), 100},
+                 {_T("100"), _T("2"), 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.across).ToUtf8() + "x" + CString(c.down).ToUtf8());
         m_boxes.Clear();
         CPageLayoutDlg dlg;
         const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
@@ -73,14 +66,12 @@ TEST_F(PrintDialogsTest, PageLayoutTakesAtMostAHundredPages)
             // A refused OK leaves the dialog open: Cancel ends it then.
             Post(d, IDCANCEL);
         });
-        const std::string strCase = CString(c.across).ToUtf8() + "x" + CString(c.down).ToUtf8();
-        EXPECT_EQ(nResult, c.bAccepted ? IDOK : IDCANCEL) << strCase;
-        if (c.bAccepted) {
-            EXPECT_TRUE(m_boxes.Boxes().empty()) << strCase;
-            EXPECT_EQ(dlg.m_nPagesAcross * dlg.m_nPagesDown, std::stoi(strCase.substr(0, strCase.find('x'))) *
-                                                                 std::stoi(strCase.substr(strCase.find('x') + 1)));
+        EXPECT_EQ(nResult, c.nPages ? IDOK : IDCANCEL);
+        if (c.nPages) {
+            EXPECT_TRUE(m_boxes.Boxes().empty());
+            EXPECT_EQ(dlg.m_nPagesAcross * dlg.m_nPagesDown, c.nPages);
         } else {
-            ASSERT_EQ(m_boxes.Boxes().size(), 1u) << strCase;
+            ASSERT_EQ(m_boxes.Boxes().size(), 1u);
             EXPECT_EQ(m_boxes.Boxes()[0].text.ToUtf8(), "For the total number of pages(horizontal x vertical) only "
                                                          "values between 1 and 100  are valid.");
             EXPECT_EQ(m_boxes.Boxes()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
@@ -254,57 +245,34 @@ TEST_F(PrintDialogsTest, PrintSetupScaleModesEnableTheirControls)
 
 TEST_F(PrintDialogsTest, PrintSetupRefusesAFactorAboveTwo)
 {
-    CPrintSetupDlg dlg;
-    const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
-        Click(d, CPrintSetupDlg::IDC_SCALING);
-        Type(d, CPrintSetupDlg::IDC_FACTOR, _T("2.5"));
-        Post(d, IDOK);
-        Post(d, IDCANCEL);
-    });
-    EXPECT_EQ(nResult, IDCANCEL);
-    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
-
-    m_boxes.Clear();
-    CPrintSetupDlg accepted;
-    EXPECT_EQ(Run(accepted,
-                  [&](CDialog& d) {
-                      Click(d, CPrintSetupDlg::IDC_SCALING);
-                      Type(d, CPrintSetupDlg::IDC_FACTOR, _T("1.5"));
-                      Post(d, IDOK);
-                  }),
-              IDOK);
-    EXPECT_DOUBLE_EQ(accepted.m_dScale, 1.5);
-    EXPECT_EQ(accepted.m_nScaleMode, PRINT_SCALE_BY_FACTOR);
-    EXPECT_TRUE(m_boxes.Boxes().empty());
-}
-
-TEST_F(PrintDialogsTest, EnterInTheFactorDoesNotCloseTheDialog)
-{
-    CEnterSafeEdit edit;
-    MSG enter{};
-    enter.message = WM_KEYDOWN;
-    enter.wParam = VK_RETURN;
-    EXPECT_TRUE(edit.PreTranslateMessage(&enter));
-    MSG digit = enter;
-    digit.wParam = '1';
-    EXPECT_FALSE(edit.PreTranslateMessage(&digit));
+    const struct {
+        LPCTSTR factor;
+        bool bAccepted;
+    } cases[] = {{_T("2.5"), false}, {_T("1.5"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.factor).ToUtf8());
+        m_boxes.Clear();
+        CPrintSetupDlg dlg;
+        const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
+            Click(d, CPrintSetupDlg::IDC_SCALING);
+            Type(d, CPrintSetupDlg::IDC_FACTOR, c.factor);
+            Post(d, IDOK);
+            // A refused OK leaves the dialog open: Cancel ends it then.
+            Post(d, IDCANCEL);
+        });
+        EXPECT_EQ(nResult, c.bAccepted ? IDOK : IDCANCEL);
+        EXPECT_EQ(m_boxes.Boxes().size(), c.bAccepted ? 0u : 1u);
+        if (c.bAccepted) {
+            EXPECT_DOUBLE_EQ(dlg.m_dScale, 1.5);
+            EXPECT_EQ(dlg.m_nScaleMode, PRINT_SCALE_BY_FACTOR);
+        }
+    }
 }
 
 TEST_F(PrintDialogsTest, TheEllipsisLabelShortensAPathInTheMiddle)
 {
     EXPECT_EQ(CEllipsisLabel(DT_SINGLELINE, 1).GetDrawFormat(), UINT(DT_SINGLELINE | DT_PATH_ELLIPSIS));
     EXPECT_EQ(CEllipsisLabel(DT_SINGLELINE, 0).GetDrawFormat(), UINT(DT_SINGLELINE | DT_END_ELLIPSIS));
-}
-
-TEST_F(PrintDialogsTest, AColourDialogWithoutACaptionKeepsItsOwnTitle)
-{
-    CHColorDialog dlg(CString(), RGB(1, 2, 3), CC_RGBINIT);
-    CString strCaption;
-    Run(dlg, [&](CDialog& d) {
-        d.GetWindowText(strCaption);
-        Post(d, IDCANCEL);
-    });
-    EXPECT_EQ(strCaption.ToUtf8(), "Color");
 }
 
 TEST(ImagePrinterTest, KeepsTheFinishedPagesOfAJobAndNothingOfAnAbortedOne)

@@ -81,12 +81,7 @@ protected:
         BarTest::SetUp();
         RegisterTemplates();
     }
-    static CRect ChildRect(CWnd& dlg, UINT nID)
-    {
-        CRect rc = WindowRectOf(*dlg.GetDlgItem(int(nID)));
-        dlg.ScreenToClient(rc);
-        return rc;
-    }
+    static CRect ChildRect(CWnd& dlg, UINT nID) { return PlaceIn(dlg, *dlg.GetDlgItem(int(nID))); }
     static CSize SizeAfter(CWnd& dlg, CSize sizeAsked)
     {
         dlg.SetWindowPos(nullptr, 0, 0, sizeAsked.cx, sizeAsked.cy, SWP_NOMOVE | SWP_NOZORDER);

@@ -4,9 +4,7 @@
 
 #include "BarFixture.h"
 #include "controls/BarColors.h"
-#include "platform/gdi/DC.h"
 #include "platform/gdi/DisplayDevice.h"
-#include "platform/gdi/RecordingSurface.h"
 #include "platform/ui/MiniDockFrameWnd.h"
 #include "platform/ui/WindowPlacement.h"
 
@@ -22,9 +20,9 @@ constexpr UINT kBarID = 0xE823;
 class SizingBarTest : public BarTest {
 protected:
     // Docks the bar at a side of the frame, as the main frame docks the information window.
-    void Dock(CSizingControlBar& bar, UINT nDockBarID, CSize sizeDefault = CSize(125, 125))
+    void Dock(CSizingControlBar& bar, UINT nDockBarID, CSize sizeDefault = CSize(125, 125), UINT nID = kBarID)
     {
-        ASSERT_TRUE(bar.Create(_T("Infomation Window"), m_pFrame, sizeDefault, TRUE, kBarID));
+        ASSERT_TRUE(bar.Create(_T("Infomation Window"), m_pFrame, sizeDefault, TRUE, nID));
         bar.EnableDocking(CBRS_ALIGN_ANY);
         m_pFrame->DockControlBar(&bar, nDockBarID);
     }
@@ -44,21 +42,7 @@ protected:
         }
     }
     // Drags the inner edge by (dx, dy) and lets go.
-    static void DragEdge(CSizingControlBar& bar, CSize delta)
-    {
-        const CPoint pt = InnerEdgePoint(bar);
-        CPoint ptScreen = pt;
-        bar.ClientToScreen(&ptScreen);
-        Press(bar, pt);
-        ASSERT_TRUE(bar.IsTracking());
-        // The bar moves while it is dragged: each move is given where the cursor then is.
-        CPoint ptTarget = ptScreen + delta;
-        bar.ScreenToClient(&ptTarget);
-        MoveTo(bar, ptTarget);
-        ptTarget = ptScreen + delta;
-        bar.ScreenToClient(&ptTarget);
-        Release(bar, ptTarget);
-    }
+    static void DragEdge(CSizingControlBar& bar, CSize delta) { DragFrom(bar, InnerEdgePoint(bar), delta); }
 };
 
 BOOL PowerFailureInProgress() { return TRUE; }
@@ -68,21 +52,6 @@ class CaptionPainter : public CSizingControlBarCF {
 public:
     using CSizingControlBarCF::NcPaintGripper;
 };
-
-// The caption title of the bar as painted into a recording surface.
-std::u16string PaintedTitle(CaptionPainter& bar)
-{
-    RecordingSurface surface(SIZE{800, 600});
-    CDC dc(surface);
-    CRect rcClient;
-    bar.GetClientRect(rcClient);
-    bar.NcPaintGripper(&dc, rcClient);
-    for (const RecordingSurface::Record& record : surface.Records()) {
-        if (record.kind == RecordingSurface::Kind::Text)
-            return record.text;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -123,9 +92,7 @@ TEST_F(SizingBarTest, ADockedBarTakesItsThicknessAlongItsSide)
     EXPECT_EQ(bottom.m_dwSCBStyle & SCBS_EDGEALL, SCBS_EDGETOP);
 
     CSizingControlBarCF left;
-    ASSERT_TRUE(left.Create(_T("Left"), m_pFrame, CSize(70, 70), TRUE, kBarID + 1));
-    left.EnableDocking(CBRS_ALIGN_ANY);
-    m_pFrame->DockControlBar(&left, AFX_IDW_DOCKBAR_LEFT);
+    Dock(left, AFX_IDW_DOCKBAR_LEFT, CSize(70, 70), kBarID + 1);
     EXPECT_EQ(WindowRectOf(left).Width(), 70);
     EXPECT_EQ(PaneRect().left, WindowRectOf(left).right);
     EXPECT_EQ(left.m_dwSCBStyle & SCBS_EDGEALL, SCBS_EDGERIGHT);
@@ -252,12 +219,10 @@ TEST_F(SizingBarTest, TheFirstChildFillsTheInsideWithTheSizeChildStyle)
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), &bar, 1));
     DragEdge(bar, CSize(0, -10));
-    CRect rcInside, rcChild, rcBar;
+    CRect rcInside;
     bar.GetInsideRect(rcInside);
-    child.GetWindowRect(rcChild);
-    bar.ScreenToClient(rcChild);
-    EXPECT_EQ(rcChild, rcInside);
-    bar.GetClientRect(rcBar);
+    EXPECT_EQ(PlaceIn(bar, child), rcInside);
+    const CRect rcBar = ClientRectOf(bar);
     // The caption runs down the left side; the shown top edge takes its own room.
     EXPECT_GE(rcInside.left, 12);
     EXPECT_GE(rcInside.top, 5 + bar.m_cxEdge);
@@ -380,21 +345,20 @@ TEST_F(BarRowTest, AnEdgeBetweenNeighboursLiesOnlyBetweenThem)
     DockRow(2, CSize(40, 32));
     CSizingControlBar& first = Bar(0);
     CSizingControlBar& second = Bar(1);
-    CRect rc;
-    first.GetClientRect(rc);
+    CRect rc = ClientRectOf(first);
     const int nMid = rc.CenterPoint().y;
     EXPECT_EQ(first.HitTest(CPoint(rc.right - 2, nMid)), CSizingControlBar::HTRIGHT);
     EXPECT_EQ(first.HitTest(CPoint(rc.left + 2, nMid)), UINT(HTCLIENT));
     // Shortened at its ends, where the edge toward the frame's middle lies.
     EXPECT_EQ(first.HitTest(CPoint(rc.right - 2, rc.bottom - 2)), CSizingControlBar::HTBOTTOM);
     EXPECT_EQ(first.HitTest(CPoint(rc.right - 2, rc.top + 2)), UINT(HTCLIENT));
-    second.GetClientRect(rc);
+    rc = ClientRectOf(second);
     EXPECT_EQ(second.HitTest(CPoint(rc.left + 2, nMid)), CSizingControlBar::HTLEFT);
     EXPECT_EQ(second.HitTest(CPoint(rc.right - 2, nMid)), UINT(HTCLIENT));
 
     // Alone again, the bar has no edge along the row.
     m_pFrame->ShowControlBar(&second, FALSE, FALSE);
-    first.GetClientRect(rc);
+    rc = ClientRectOf(first);
     EXPECT_EQ(first.HitTest(CPoint(rc.right - 2, nMid)), UINT(HTCLIENT));
 }
 
@@ -405,8 +369,7 @@ TEST_F(BarRowTest, DraggingTheEdgeBetweenNeighboursMovesLengthBetweenThem)
     const int nFirst = WindowRectOf(Bar(0)).Width();
     const int nSecond = WindowRectOf(Bar(1)).Width();
     const int nThird = WindowRectOf(Bar(2)).Width();
-    CRect rc;
-    Bar(1).GetClientRect(rc);
+    const CRect rc = ClientRectOf(Bar(1));
     const CPoint ptEdge(rc.right - 2, rc.CenterPoint().y);
     Press(Bar(1), ptEdge);
     ASSERT_TRUE(Bar(1).IsTracking());
@@ -539,14 +502,10 @@ TEST_F(SizingBarTest, TheCaptionFadesFromItsStartAndItsTitleTakesTheActiveOrInac
         CaptionPainter bar;
         Dock(bar, c.nDockBarID, CSize(200, 200));
         bar.m_bActive = c.bActive;
-        RecordingSurface surface(SIZE{800, 600});
-        CDC dc(surface);
-        CRect rcClient;
-        bar.GetClientRect(rcClient);
-        bar.NcPaintGripper(&dc, rcClient);
+        const std::vector<RecordingSurface::Record> records = PaintedCaption(bar);
         std::vector<const RecordingSurface::Record*> bands;
         const RecordingSurface::Record* pTitle = nullptr;
-        for (const RecordingSurface::Record& record : surface.Records()) {
+        for (const RecordingSurface::Record& record : records) {
             if (record.kind == RecordingSurface::Kind::FillRect)
                 bands.push_back(&record);
             else if (record.kind == RecordingSurface::Kind::Text && !pTitle)
@@ -615,8 +574,7 @@ TEST_F(BarDragTest, LetGoInTheMiddleTheBarFloatsThereAndMovesWhenDraggedAgain)
     EXPECT_TRUE(pMini->IsWindowVisible());
     EXPECT_EQ(WindowRectOf(bar).TopLeft(), CPoint(400 - ptGrip.x, 300 - ptGrip.y)) << "the grip stays under the cursor";
     EXPECT_EQ(PaneRect(), FrameClient()) << "the view takes the room the bar left";
-    CRect rcInside;
-    pMini->GetClientRect(rcInside);
+    CRect rcInside = ClientRectOf(*pMini);
     pMini->ClientToScreen(rcInside);
     EXPECT_EQ(WindowRectOf(bar), rcInside) << "the bar fills its tool window";
     EXPECT_EQ(pMini->GetStyle() & WS_CAPTION, 0u) << "the bar's caption is the only title";
@@ -695,11 +653,9 @@ TEST_F(BarDragTest, TheFirstChildFillsTheInsideAfterEveryChangeOfSide)
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(), &bar, 1));
     auto expectChildFillsInside = [&](const char* pszWhere) {
-        CRect rcInside, rcChild;
+        CRect rcInside;
         bar.GetInsideRect(rcInside);
-        child.GetWindowRect(rcChild);
-        bar.ScreenToClient(rcChild);
-        EXPECT_EQ(rcChild, rcInside) << pszWhere;
+        EXPECT_EQ(PlaceIn(bar, child), rcInside) << pszWhere;
     };
     DragCaption(bar, CPoint(400, 300));
     ASSERT_TRUE(bar.IsFloating());

@@ -33,12 +33,7 @@ protected:
         EXPECT_TRUE(pDlg->Create(kTemplate, m_pFrame));
         return pDlg;
     }
-    static CRect PlaceOf(const CWnd& wnd)
-    {
-        CRect rc = WindowRectOf(wnd);
-        wnd.GetParent()->ScreenToClient(rc);
-        return rc;
-    }
+    CRect PlaceOf(const CWnd& wnd) const { return PlaceIn(*m_pFrame, wnd); }
 };
 
 TEST_F(WindowPositionStoreTest, ANamedDialogComesBackWhereItWas)

@@ -488,12 +488,9 @@ TEST_F(XListCtrlPaintTest, DisabledTextIsGreyAndSelectedPlainCellsHighlighted)
     AddRows(2);
     m_list.SetEnabled(0, FALSE);
     m_list.SetCurSel(1);
-    m_pixels.Fill(CRect(0, 0, 300, 200), CRect(0, 0, 300, 200), RGB(1, 2, 3));
-    RecordingSurface surface(m_pixels, DeviceCaps{});
-    CDC dc(surface);
-    m_list.PaintInto(dc);
+    EXPECT_EQ(Paint(), u"a|b");
     COLORREF crA = 0, crB = 0;
-    for (const RecordingSurface::Record& record : surface.Records()) {
+    for (const RecordingSurface::Record& record : m_surfaceRecords) {
         if (record.kind == RecordingSurface::Kind::Text && record.text == u"a")
             crA = record.state.crText;
         if (record.kind == RecordingSurface::Kind::Text && record.text == u"b")

@@ -201,7 +201,7 @@ TEST_F(MsgTextRefTest, ElementsGoByNumberOrByBlockAndKeepTheirNumbersCurrent)
     auto [pCounter, pTimer] = Blocks(BT_COUNTER, BT_DPR);
     auto* pText = static_cast<CBlockMSGTEXT*>(Block(BT_MSGTEXT));
     auto* pText2 = static_cast<CBlockMSGTEXT*>(Block(BT_MSGTEXT));
-    CWidget* pByNumber = AddWidget(pText, 0, nullptr, 9005);
+    AddWidget(pText, 0, nullptr, 9005);  // names its block by number alone
     CWidget* pPointed = AddWidget(pText, 5, pCounter, 9005);
     CWidget* pTimerWidget = AddWidget(pText, 7, pTimer, pTimer->m_nNumber);
     pText->WidgetArray(2).Add(nullptr);
@@ -211,7 +211,6 @@ TEST_F(MsgTextRefTest, ElementsGoByNumberOrByBlockAndKeepTheirNumbersCurrent)
     RemoveMsgTextRefsByNumber(Doc(), 9005);
     EXPECT_EQ(Widgets(pText), (std::vector<CWidget*>{nullptr, pOnText2, pPointed, pTimerWidget}))
         << "only the element without a block pointer goes";
-    (void)pByNumber;
 
     RemoveMsgTextRefsByBlock(Doc(), pText2);
     EXPECT_EQ(Widgets(pText), (std::vector<CWidget*>{nullptr, pPointed, pTimerWidget}));

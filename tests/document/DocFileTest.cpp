@@ -342,14 +342,9 @@ TEST_F(DocFileTest, DataLogItemsOfFunctionBlocksPointAtTheirBlocks)
     CVetlaDoc doc;
     AddNew(doc, BT_AND);
     auto* pLog = static_cast<CBlockDataLog*>(AddNew(doc, BT_DATALOG));
-    DataLogItem block;
-    block.strItem = _T("B1");
-    block.nValue1 = 9000;
-    DataLogItem input;
-    input.strItem = _T("I1");
-    input.nValue1 = 9000;
-    pLog->m_arrLogItems.Add(block);
-    pLog->m_arrLogItems.Add(input);
+    // A block's item and an input's, both with the block's number.
+    pLog->m_arrLogItems.Add(DataLogItem{_T("B1"), {}, 9000});
+    pLog->m_arrLogItems.Add(DataLogItem{_T("I1"), {}, 9000});
 
     CVetlaDoc loaded;
     LoadFromBytes(loaded, SaveToBytes(doc));
@@ -424,11 +419,9 @@ Bytes OldStyleMessageTextFile(const std::vector<CWidget*>& widgets)
 
 TEST_F(DocFileTest, OldStyleElementArrayFillsOneListPerElement)
 {
-    const Bytes bytes =
-        OldStyleMessageTextFile({NewWidget(9000, 1), nullptr, nullptr, nullptr, nullptr, NewWidget(9000, 2)});
-
     CVetlaDoc loaded;
-    LoadFromBytes(loaded, bytes);
+    LoadFromBytes(loaded,
+                  OldStyleMessageTextFile({NewWidget(9000, 1), nullptr, nullptr, nullptr, nullptr, NewWidget(9000, 2)}));
     auto* pText = static_cast<CBlockMSGTEXT*>(loaded.FindBlockByNumber(9001));
     EXPECT_EQ(pText->m_arrWidgets1[0].GetSize(), 1);
     EXPECT_EQ(pText->m_arrWidgets1[1].GetSize(), 0);
@@ -441,10 +434,8 @@ TEST_F(DocFileTest, OldStyleElementArrayLongerThanEightIsCutAtEight)
     std::vector<CWidget*> widgets;
     for (int i = 0; i < 9; ++i)
         widgets.push_back(NewWidget(9000, i));
-    const Bytes bytes = OldStyleMessageTextFile(widgets);
-
     CVetlaDoc loaded;
-    LoadFromBytes(loaded, bytes);
+    LoadFromBytes(loaded, OldStyleMessageTextFile(widgets));
     auto* pText = static_cast<CBlockMSGTEXT*>(loaded.FindBlockByNumber(9001));
     ASSERT_NE(pText, nullptr);
     for (int i = 0; i < MSGTEXT_WIDGET_ARRAYS; ++i) {

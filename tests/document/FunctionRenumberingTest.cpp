@@ -28,11 +28,7 @@ TEST_F(FunctionRenumberingTest, EverythingThatNamesAFunctionBlockTakesItsNewNumb
     auto [pAnd, pOr, pOut] = Blocks(BT_AND, BT_OR, BT_OUT);
     CConnectLineObj* pLine = Wire(pOr, 10, pOut, 0);
     auto* pLog = static_cast<CBlockDataLog*>(Block(BT_DATALOG));
-    DataLogItem item;
-    item.strItem = _T("B1");
-    item.nValue1 = pOr->m_nNumber;
-    item.nSpare = pOr;
-    pLog->m_arrLogItems.Add(item);
+    pLog->m_arrLogItems.Add(DataLogItem{_T("B1"), {}, pOr->m_nNumber, 0, pOr});
     auto* pText = static_cast<CBlockMSGTEXT*>(Block(BT_MSGTEXT));
     auto* pWidget = new CWidget(10, 10, 60, 16, RGB(0, 0, 0));
     pWidget->m_pBlock = pOr;

@@ -103,7 +103,7 @@ protected:
     CMessageBoxRecorder m_boxes;
 };
 
-TEST_F(HelpOpening, MissingHelpOrPageIsNamedAndNothingOpens)
+TEST_F(HelpOpening, MissingHelpOrPageIsNamedAndNothingOpensAndABrowserlessPageIsSaid)
 {
     OpenHelpTopic(m_strApp, FALSE, HELP_TOPIC_INPUTS);
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
@@ -119,6 +119,13 @@ TEST_F(HelpOpening, MissingHelpOrPageIsNamedAndNothingOpens)
     ASSERT_EQ(m_boxes.Boxes().size(), 3u);
     EXPECT_NE(m_boxes.Boxes()[2].text.Find(_T("QARVOEDITOR_GBK.CHM,")), -1);
     EXPECT_TRUE(m_opened.empty());
+
+    // A page no browser can show is said as well.
+    m_bBrowser = FALSE;
+    OpenHelpTopic(m_strApp, FALSE, HELP_TOPIC_INPUTS);
+    ASSERT_EQ(m_boxes.Boxes().size(), 4u);
+    EXPECT_EQ(m_boxes.Boxes()[3].text,
+              _T("No browser could open the help page ") + m_strApp + _T("QARVOEDITOR.CHM/Inputs.htm."));
 }
 
 TEST_F(HelpOpening, TopicsAndTheDefaultPageOpenInTheBrowser)
@@ -133,16 +140,6 @@ TEST_F(HelpOpening, TopicsAndTheDefaultPageOpenInTheBrowser)
     EXPECT_EQ(m_opened, (std::vector<CString>{m_strApp + _T("QARVOEDITOR.CHM/Inputs.htm"),
                                               m_strApp + _T("QARVOEDITOR.CHM/index.htm"),
                                               m_strApp + _T("QARVOEDITOR_GBK.CHM/Inputs.htm")}));
-}
-
-TEST_F(HelpOpening, APageNoBrowserCanShowIsSaid)
-{
-    AddPage("QARVOEDITOR.CHM", "Inputs.htm");
-    m_bBrowser = FALSE;
-    OpenHelpTopic(m_strApp, FALSE, HELP_TOPIC_INPUTS);
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text,
-              _T("No browser could open the help page ") + m_strApp + _T("QARVOEDITOR.CHM/Inputs.htm."));
 }
 
 TEST_F(HelpOpening, HelpContentsAndTheSheetsOpenTheProgramsHelp)

@@ -3,8 +3,6 @@
 #include "shell/InfoWindowBar.h"
 
 #include "controls/BarFixture.h"
-#include "platform/gdi/DC.h"
-#include "platform/gdi/RecordingSurface.h"
 #include "platform/qt/QtDialogServices.h"
 #include "platform/qt/QtPeerWidget.h"
 #include "shell/MainFrame.h"
@@ -18,19 +16,7 @@ namespace {
 // The bar whose caption the test paints as the bar's frame painting does.
 class PaintedInfoBar : public CInfoWindowBar {
 public:
-    std::u16string PaintedTitle()
-    {
-        RecordingSurface surface(SIZE{800, 600});
-        CDC dc(surface);
-        CRect rcClient;
-        GetClientRect(rcClient);
-        NcPaintGripper(&dc, rcClient);
-        for (const RecordingSurface::Record& record : surface.Records()) {
-            if (record.kind == RecordingSurface::Kind::Text)
-                return record.text;
-        }
-        return {};
-    }
+    using CInfoWindowBar::NcPaintGripper;
 };
 
 class InfoWindowBarTest : public BarTest {
@@ -59,10 +45,9 @@ TEST_F(InfoWindowBarTest, TheEditFillsTheBarAndTakesTheUsersTyping)
     ASSERT_TRUE(IsWindow(&m_bar.m_wndEdit));
     EXPECT_EQ(m_bar.m_wndEdit.GetDlgCtrlID(), int(CInfoWindowBar::kID));
     EXPECT_EQ(m_bar.GetDockBarID(), UINT(AFX_IDW_DOCKBAR_BOTTOM));
-    CRect rcInside, rcEdit;
+    CRect rcInside;
     m_bar.GetInsideRect(rcInside);
-    m_bar.m_wndEdit.GetWindowRect(rcEdit);
-    m_bar.ScreenToClient(rcEdit);
+    const CRect rcEdit = PlaceIn(m_bar, m_bar.m_wndEdit);
     EXPECT_EQ(rcEdit, rcInside);
     EXPECT_GT(rcEdit.Height(), 50);
 }
@@ -71,7 +56,7 @@ TEST_F(InfoWindowBarTest, TheEditFillsTheBarAndTakesTheUsersTyping)
 TEST_F(InfoWindowBarTest, TheCaptionShowsTheWholeTitle)
 {
     m_pFrame->ShowControlBar(&m_bar, TRUE, FALSE);
-    EXPECT_EQ(m_bar.PaintedTitle(), u"Infomation Window");
+    EXPECT_EQ(PaintedTitle(m_bar), u"Infomation Window");
 
     m_pFrame->ShowControlBar(&m_bar, FALSE, FALSE);
     const std::u16string strLong = u"Infomation Window of the controller link, twice as long";
@@ -79,7 +64,7 @@ TEST_F(InfoWindowBarTest, TheCaptionShowsTheWholeTitle)
     ASSERT_TRUE(bar.Create(strLong.c_str(), m_pFrame, CInfoWindowBar::kID + 1, WS_CHILD | WS_VISIBLE | CBRS_TOP));
     bar.EnableDocking(CBRS_ALIGN_ANY);
     m_pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_BOTTOM);
-    EXPECT_EQ(bar.PaintedTitle(), strLong);
+    EXPECT_EQ(PaintedTitle(bar), strLong);
 }
 
 TEST_F(InfoWindowBarTest, LogLinesAreAppendedAndTheLastOnesScrolledToTheTop)

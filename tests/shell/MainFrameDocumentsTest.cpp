@@ -74,12 +74,10 @@ TEST_F(MainFrameDocuments, TheFirstDocumentShowsTheInformationWindowAndTheLastHi
 // Properties-at-new-file setting.
 TEST_F(MainFrameDocuments, ANewDocumentTakesTheKindAndSettingTheProgramHolds)
 {
-    const int bOld = g_bShowAtNewFile;
-    g_bShowAtNewFile = 0;
+    GlobalScope showAtNewFile(g_bShowAtNewFile, 0);
     Main().m_nNewDocType = DOC_TYPE_LAD;
     CVetlaDoc ladder;
     CVetlaDoc next;
-    g_bShowAtNewFile = bOld;
     EXPECT_EQ(ladder.m_nDocType, DOC_TYPE_LAD);
     EXPECT_EQ(next.m_nDocType, DOC_TYPE_FBD);
     EXPECT_EQ(Main().m_nNewDocType, DOC_TYPE_FBD);

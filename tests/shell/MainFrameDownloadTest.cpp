@@ -4,7 +4,6 @@
 // a diagram the pre-check or the encoder refuses, a ladder.
 #include "document/LogoBitmap.h"
 #include "controller/TransferSupport.h"
-#include "support/ActiveDocument.h"
 #include "TransferLinkSupport.h"
 
 #include <algorithm>
@@ -83,8 +82,7 @@ TEST(DownloadProgressTest, TotalsCountEveryByteOnTheLine)
 
 TEST_F(TransferLinkTest, UploadedLogoGoesDownAgainUnlessAFileReplacedIt)
 {
-    SimulatedController controller;
-    UsePort(controller);
+    UsePort(m_controller);
     CVetlaDoc* pDoc = SmallDiagram(0x5188, false);
     pDoc->m_bHasUploadedLogo = 1;
     pDoc->m_pUploadedLogo = std::make_unique<BYTE[]>(UPLOADED_LOGO_SIZE);
@@ -93,9 +91,9 @@ TEST_F(TransferLinkTest, UploadedLogoGoesDownAgainUnlessAFileReplacedIt)
     for (const bool bFile : {false, true}) {
         pDoc->m_settings.strLogoFile = bFile ? _T("logo.bmp") : _T("");
         Run(PLC_OP_DOWNLOAD);
-        ASSERT_EQ(controller.LastEndFlag(), 1);
+        ASSERT_EQ(m_controller.LastEndFlag(), 1);
         // The image's bytes 2..961 and the flag at 1022, each word high byte first on the wire.
-        const Bytes lc = Memory(controller, IMAGE_REGISTER_BUFFER0, 1024);
+        const Bytes lc = Memory(m_controller, IMAGE_REGISTER_BUFFER0, 1024);
         EXPECT_EQ(lc[1023], bFile ? 0 : 1);
         EXPECT_EQ(lc[3], bFile ? 0 : BYTE(0 * 7));
         EXPECT_EQ(lc[2], bFile ? 0 : BYTE(1 * 7));
@@ -106,8 +104,7 @@ TEST_F(TransferLinkTest, UploadedLogoGoesDownAgainUnlessAFileReplacedIt)
 // A logo file goes down converted, inverted when the project asks for it.
 TEST_F(TransferLinkTest, TheProjectsLogoFileGoesDownConverted)
 {
-    SimulatedController controller;
-    UsePort(controller);
+    UsePort(m_controller);
     CVetlaDoc* pDoc = SmallDiagram(0x5188, false);
     // 108 x 64, one bit a pixel, palette black then white, every pixel index 0: all black.
     std::vector<BYTE> bmp(62 + 64 * 16, 0);
@@ -122,8 +119,8 @@ TEST_F(TransferLinkTest, TheProjectsLogoFileGoesDownConverted)
     for (const int bInverse : {0, 1}) {
         pDoc->m_settings.bLogoInverse = bInverse;
         Run(PLC_OP_DOWNLOAD);
-        ASSERT_EQ(controller.LastEndFlag(), 1);
-        const Bytes lc = Memory(controller, IMAGE_REGISTER_BUFFER0, 1024);
+        ASSERT_EQ(m_controller.LastEndFlag(), 1);
+        const Bytes lc = Memory(m_controller, IMAGE_REGISTER_BUFFER0, 1024);
         EXPECT_EQ(lc[1023], 1);
         // Column 0 of the first page: eight black pixels, lit unless inverted.
         EXPECT_EQ(lc[3], bInverse ? 0x00 : 0xFF);
@@ -133,25 +130,24 @@ TEST_F(TransferLinkTest, TheProjectsLogoFileGoesDownConverted)
     bmp[28] = 4;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
     Run(PLC_OP_DOWNLOAD);
-    EXPECT_EQ(controller.LastEndFlag(), 1);
-    EXPECT_EQ(Memory(controller, IMAGE_REGISTER_BUFFER0, 1024)[1023], 0);
+    EXPECT_EQ(m_controller.LastEndFlag(), 1);
+    EXPECT_EQ(Memory(m_controller, IMAGE_REGISTER_BUFFER0, 1024)[1023], 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{LogoFormatMessage(pDoc->m_settings.strLogoFile, TRUE).ToUtf8()});
     std::filesystem::remove(path);
 }
 
 TEST_F(TransferLinkTest, VerifyMismatchInBufferOneEndsWithFailure)
 {
-    SimulatedController controller;
     // The controller keeps its own value in the first register of buffer 1.
-    controller.SetStuckRegister(IMAGE_REGISTER_BUFFER1, 0x1234);
-    UsePort(controller);
+    m_controller.SetStuckRegister(IMAGE_REGISTER_BUFFER1, 0x1234);
+    UsePort(m_controller);
     SmallDiagram(0x5188, false);
     MarkLog();
     Run(PLC_OP_DOWNLOAD);
     EXPECT_EQ(NewLogLines(), (std::vector<std::string>{"DownLoad Starts...", "PC and Device Data Mismatch!",
                                                        "Verify Data Error!", "DownLoad Fails"}));
-    EXPECT_EQ(controller.LastEndFlag(), 0);
-    EXPECT_EQ(FunctionCodes(controller).back(), FC_DOWNLOAD_END);
+    EXPECT_EQ(m_controller.LastEndFlag(), 0);
+    EXPECT_EQ(FunctionCodes(m_controller).back(), FC_DOWNLOAD_END);
     // A reply that failed its comparison is no link problem: no boxes.
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(Frame()->m_progressDlg.GetSafeHwnd(), nullptr);
@@ -177,14 +173,13 @@ TEST_F(TransferLinkTest, AnotherModelStopsBeforeTheHandshake)
 
 TEST_F(TransferLinkTest, FirstEchoMayTakeSixSecondsTheOthersThree)
 {
-    SimulatedController controller;
     // 4.5 s on the line's clock: within the first block's 6 s, beyond the 3 s of the next.
-    controller.SetReplyDelay(4500, FC_WRITE_MULTIPLE_REGISTERS);
-    UsePort(controller);
+    m_controller.SetReplyDelay(4500, FC_WRITE_MULTIPLE_REGISTERS);
+    UsePort(m_controller);
     SmallDiagram(0x5188, false);
     MarkLog();
     Run(PLC_OP_DOWNLOAD);
-    const Bytes codes = FunctionCodes(controller);
+    const Bytes codes = FunctionCodes(m_controller);
     ASSERT_GE(codes.size(), 4U);
     EXPECT_EQ(Bytes(codes.begin(), codes.begin() + 4),
               (Bytes{FC_READ_HOLDING_REGISTERS, FC_DOWNLOAD_START, FC_WRITE_MULTIPLE_REGISTERS, FC_WRITE_MULTIPLE_REGISTERS}));
@@ -261,13 +256,12 @@ TEST_F(TransferLinkTest, RefusedDownloadsSendNothing)
 
 TEST_F(TransferLinkTest, LadderGoesDownAsItsConvertedDiagramWhichThenCloses)
 {
-    SimulatedController controller;
-    UsePort(controller);
+    UsePort(m_controller);
     CVetlaDoc* pLadder = LadderOfRungs(NewDiagram(0x5188, DOC_TYPE_LAD), 1, 1);
     ASSERT_TRUE(pLadder->IsLadder());
     const int nDocuments = Frame()->m_nOpenDocuments;
     Run(PLC_OP_DOWNLOAD);
-    EXPECT_EQ(controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(m_controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
     // The converted document went without asking; the ladder stays as it was.
     EXPECT_EQ(Frame()->m_nOpenDocuments, nDocuments);
     EXPECT_EQ(ActiveDoc(), pLadder);
@@ -276,13 +270,12 @@ TEST_F(TransferLinkTest, LadderGoesDownAsItsConvertedDiagramWhichThenCloses)
 
 TEST_F(TransferLinkTest, LadderTheConversionRefusesSendsNothing)
 {
-    SimulatedController controller;
-    UsePort(controller);
+    UsePort(m_controller);
     CVetlaDoc* pLadder = LadderOfRungs(NewDiagram(0x5188, DOC_TYPE_LAD), 400, 8);
     const int nBlocks = int(pLadder->m_blockList.GetCount());
     const int nDocuments = Frame()->m_nOpenDocuments;
     Run(PLC_OP_DOWNLOAD);
-    EXPECT_TRUE(controller.Requests().empty());
+    EXPECT_TRUE(m_controller.Requests().empty());
     EXPECT_EQ(Frame()->m_nOpenDocuments, nDocuments);
     EXPECT_EQ(ActiveDoc(), pLadder);
     EXPECT_EQ(int(pLadder->m_blockList.GetCount()), nBlocks);
@@ -291,7 +284,6 @@ TEST_F(TransferLinkTest, LadderTheConversionRefusesSendsNothing)
 
 TEST_F(TransferLinkTest, NoPortConfiguredAsksForOneAndACancelSendsNothing)
 {
-    SimulatedController controller;
     SmallDiagram(0x5188, false);
     Frame()->Session().SetPortNumber(0);
     int nDialogs = 0;
@@ -301,7 +293,7 @@ TEST_F(TransferLinkTest, NoPortConfiguredAsksForOneAndACancelSendsNothing)
     });
     Run(PLC_OP_DOWNLOAD);
     EXPECT_EQ(nDialogs, 1);
-    EXPECT_TRUE(controller.Requests().empty());
+    EXPECT_TRUE(m_controller.Requests().empty());
     EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -1,6 +1,7 @@
 // The menu bar while the user works on a diagram: the idle pass after every key, mouse move and
 // scan of the simulation finds the menu as it was and leaves the native menus alone, so that the
 // program's menus stay as many as they were over minutes of work.
+#include "document/DocTestSupport.h"
 #include "editor/VetlaView.h"
 #include "platform/qt/QtMenus.h"
 #include "platform/qt/QtPeerWidget.h"
@@ -27,19 +28,13 @@ class MainFrameMenuBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_bShowAtNewFile = g_bShowAtNewFile;
-        g_bShowAtNewFile = 0;
         ASSERT_TRUE(m_app.Start());
         const std::string strFile = std::string(QARVO_GOLDEN_DIR) + "/fbd-newer-catalogue.dfb";
         ASSERT_NE(m_app->OpenDocumentFile(CString::FromUtf8(strFile)), nullptr);
         ASSERT_NE(View(), nullptr);
         Idle();
     }
-    void TearDown() override
-    {
-        m_app.Close();
-        g_bShowAtNewFile = m_bShowAtNewFile;
-    }
+    void TearDown() override { m_app.Close(); }
 
     static CMainFrame* Frame() { return AfxGetMainFrame(); }
     static CVetlaView* View() { return Frame() ? Frame()->GetActiveView() : nullptr; }
@@ -57,9 +52,9 @@ protected:
         Idle();
     }
 
+    GlobalScope<int> m_showAtNewFile{g_bShowAtNewFile, 0};
     CManualTickSource m_clock;
     RunningApp m_app{"qarvo-menubar", RunningApp::BackendOfTheRun(), &m_clock};
-    int m_bShowAtNewFile = 0;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/MainFrame.h"
 
 #include "blocks/BlockTypes.h"
+#include "document/DocTestSupport.h"
 #include "document/VetlaDoc.h"
 #include "editor/ChildFrame.h"
 #include "editor/PaletteHost.h"
@@ -39,20 +40,7 @@ const std::vector<std::string> kAllTabs = {"BSC", "TMR", "I/O", "Misc", "Aux", "
 
 class PaletteTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_wOldHardware = g_wHardwareCode;
-        // A new document would open its Properties sheet.
-        g_bShowAtNewFile = 0;
-    }
-
-    void TearDown() override
-    {
-        m_app.Close();
-        g_bShowAtNewFile = 1;
-        g_wHardwareCode = m_wOldHardware;
-    }
-
+    void TearDown() override { m_app.Close(); }
 
     void Start()
     {
@@ -113,10 +101,12 @@ protected:
         return wnd.GetUpdateRect(rect);
     }
 
+    // A new document would open its Properties sheet.
+    GlobalScope<int> m_showAtNewFile{g_bShowAtNewFile, 0};
+    HardwareCodeScope m_hardware{g_wHardwareCode};
     CManualTickSource m_clock;
     RunningApp m_app{"qarvo-palette", RunningApp::BackendOfTheRun(), &m_clock};
     CMessageBoxRecorder m_boxes;
-    WORD m_wOldHardware = 0;
 };
 
 TEST_F(PaletteTest, TheNewerGenerationAtStartGivesSevenTabsDockedAtTheLeft)

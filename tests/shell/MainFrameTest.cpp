@@ -3,6 +3,7 @@
 #include "blocks/BlockObj.h"
 #include "blocks/BlockTypes.h"
 #include "document/BlockNameMap.h"
+#include "document/DocTestSupport.h"
 #include "document/HardwareSeries.h"
 #include "document/VetlaDoc.h"
 #include "editor/ChildFrame.h"
@@ -51,8 +52,7 @@ TEST(MainFrame, ActiveViewIsThatOfTheActiveChildFrame)
 
 TEST(MainFrame, StatusBarControlsByKindAndPane)
 {
-    const WORD wOld = g_wHardwareCode;
-    g_wHardwareCode = 0x2188;
+    HardwareCodeScope hw(0x2188);
     CMainFrame frame;
     frame.m_nPaneControlKind = STATUS_CONTROL_SERIES;
     frame.m_nPaneIndex = 21;
@@ -68,7 +68,6 @@ TEST(MainFrame, StatusBarControlsByKindAndPane)
     frame.RemoveStatusBarControl(STATUS_REMOVE_SERIES);
     EXPECT_FALSE(frame.HasSeriesLabel());
     EXPECT_TRUE(frame.GetSeriesText().IsEmpty());
-    g_wHardwareCode = wOld;
 }
 
 
@@ -87,17 +86,8 @@ TEST(MainFrame, FillsTheBlockNameMap)
 // The running application, without a document until a test makes one.
 class MainFrameApp : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_bShowAtNewFile = 0;
-        ASSERT_TRUE(m_app.Start());
-    }
-    void TearDown() override
-    {
-        m_app.Close();
-        g_bShowAtNewFile = 1;
-        g_wHardwareCode = m_wOldHardware;
-    }
+    void SetUp() override { ASSERT_TRUE(m_app.Start()); }
+    void TearDown() override { m_app.Close(); }
     static CMainFrame* Frame() { return AfxGetMainFrame(); }
     static bool Enabled(UINT nID)
     {
@@ -107,7 +97,8 @@ protected:
         return state.m_bEnabled;
     }
 
-    const WORD m_wOldHardware = g_wHardwareCode;
+    GlobalScope<int> m_showAtNewFile{g_bShowAtNewFile, 0};
+    HardwareCodeScope m_hardware{g_wHardwareCode};
     RunningApp m_app{"main-frame", RunningApp::BackendOfTheRun()};
 };
 

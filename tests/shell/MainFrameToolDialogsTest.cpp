@@ -185,7 +185,6 @@ TEST_F(ToolDialogsTest, IOStatusOpensTheMonitorOnItsOwnPort)
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
     Frame()->SendMessage(WM_PLC_COMMAND, PLC_OP_IO_STATUS, 0);
-    CDialog::SetDialogHook(nullptr);
     EXPECT_EQ(strShown, "CIOStatus");
     EXPECT_FALSE(Frame()->Session().IsPortOpen());
 }

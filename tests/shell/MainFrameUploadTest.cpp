@@ -137,12 +137,11 @@ TEST_F(UploadTest, ReadsTheProgramOnlyWithTheRightPassword)
 
 TEST_F(UploadTest, CancelledPasswordDoesNotSpoilTheNextUpload)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false);
-    controller.SetPassword("ABC");
+    DownloadSmallDiagram(m_controller, false);
+    m_controller.SetPassword("ABC");
     AnswerPassword(_T("ABC"), IDCANCEL);
     Run(PLC_OP_UPLOAD);
-    controller.SetPassword("");
+    m_controller.SetPassword("");
     CDialog::SetDialogHook(nullptr);
     const int nDocuments = Frame()->m_nOpenDocuments;
     Run(PLC_OP_UPLOAD);
@@ -185,10 +184,9 @@ TEST_F(UploadTest, SizesThatDoNotFitReadNothing)
 
 TEST_F(UploadTest, WrongSlaveAddressIsAFailureNotAPassword)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false);
-    controller.SetPassword("ABC");
-    controller.SetFault(Fault::WrongSlave, FC_UPLOAD_START);
+    DownloadSmallDiagram(m_controller, false);
+    m_controller.SetPassword("ABC");
+    m_controller.SetFault(Fault::WrongSlave, FC_UPLOAD_START);
     int nDialogs = 0;
     CDialog::SetDialogHook([&](CDialog&) { ++nDialogs; });
     MarkLog();
@@ -196,7 +194,7 @@ TEST_F(UploadTest, WrongSlaveAddressIsAFailureNotAPassword)
     EXPECT_EQ(nDialogs, 0);
     EXPECT_EQ(NewLogLines(), (std::vector<std::string>{"UpLoad Starts...", "RTU Function Code 102->Device ID Error!",
                                                        "UpLoad Aborts"}));
-    EXPECT_EQ(controller.LastEndFlag(), 0);
+    EXPECT_EQ(m_controller.LastEndFlag(), 0);
 }
 
 // A controller programmed at its keys may hold buffer 0 alone: outputs wired straight to
@@ -213,16 +211,15 @@ TEST_F(UploadTest, ProgramOfBufferZeroAloneKeepsItsWiringAndSettings)
     Frame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
     g_wHardwareCode = 0x5188;
 
-    SimulatedController controller;
     for (std::size_t i = 0; i + 1 < buffer0.size(); i += 2)
-        controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + i / 2), WORD(buffer0[i] << 8 | buffer0[i + 1]));
-    controller.SetProgramSize(IMAGE_BUFFER0_BYTES, 0);
-    UsePort(controller);
+        m_controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + i / 2), WORD(buffer0[i] << 8 | buffer0[i + 1]));
+    m_controller.SetProgramSize(IMAGE_BUFFER0_BYTES, 0);
+    UsePort(m_controller);
     MarkLog();
     Run(PLC_OP_UPLOAD);
-    EXPECT_EQ(controller.LastEndFlag(), 1);
+    EXPECT_EQ(m_controller.LastEndFlag(), 1);
     // 80 reads of buffer 0 between the handshake and the end.
-    EXPECT_EQ(FunctionCodes(controller).size(), 2U + 80 + 1);
+    EXPECT_EQ(FunctionCodes(m_controller).size(), 2U + 80 + 1);
     ASSERT_FALSE(NewLogLines().empty());
     EXPECT_EQ(NewLogLines().back(), "It Draws completely!");
     CVetlaDoc* pDoc = ActiveDoc();
@@ -244,8 +241,7 @@ TEST_F(UploadTest, ProgramOfBufferZeroAloneKeepsItsWiringAndSettings)
 // analog point, block and value.
 TEST_F(UploadTest, DataLogItemsStayWhatTheyWereOnOk)
 {
-    SimulatedController controller;
-    UsePort(controller);
+    UsePort(m_controller);
     CVetlaDoc* pDoc = NewDiagram(0x5188);
     Add(*pDoc, BT_DATALOG);
     CBlockObj* pBlocks[] = {Add(*pDoc, BT_DPR), Add(*pDoc, BT_COUNTER), Add(*pDoc, BT_HCOUNTER), Add(*pDoc, BT_ACOMP)};
@@ -271,7 +267,7 @@ TEST_F(UploadTest, DataLogItemsStayWhatTheyWereOnOk)
     const std::vector<LoggedItem> original = LoggedItems();
     ASSERT_EQ(original.size(), 12U);
     Run(PLC_OP_DOWNLOAD);
-    ASSERT_EQ(controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
+    ASSERT_EQ(m_controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
     ActiveDoc()->SetModifiedFlag(FALSE);
     Frame()->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
 
@@ -290,10 +286,9 @@ TEST_F(UploadTest, DataLogItemsStayWhatTheyWereOnOk)
 
 TEST_F(UploadTest, DamagedProgramSaysSoAndOpensNoDocument)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false);
+    DownloadSmallDiagram(m_controller, false);
     // The first record's code names no block type.
-    controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + IMAGE_BUFFER0_BYTES / 2), 0);
+    m_controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + IMAGE_BUFFER0_BYTES / 2), 0);
     const int nDocuments = Frame()->m_nOpenDocuments;
     MarkLog();
     Run(PLC_OP_UPLOAD);
@@ -309,8 +304,7 @@ TEST_F(UploadTest, DamagedProgramSaysSoAndOpensNoDocument)
 // program and password away, and the upload then finds no program.
 TEST_F(UploadTest, DownloadedPasswordGuardsTheUploadUntilAClear)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false, _T("QRS"));
+    DownloadSmallDiagram(m_controller, false, _T("QRS"));
     int nDialogs = 0;
     AnswerPassword(_T("QRS"), IDOK, &nDialogs);
     Run(PLC_OP_UPLOAD);
@@ -320,14 +314,14 @@ TEST_F(UploadTest, DownloadedPasswordGuardsTheUploadUntilAClear)
 
     m_boxes.QueueAnswer(IDYES);
     Run(PLC_OP_CLEAR_PROGRAM);
-    ASSERT_EQ(controller.LastEndFlag(), 1);
+    ASSERT_EQ(m_controller.LastEndFlag(), 1);
     m_boxes.Clear();
     const int nDocuments = Frame()->m_nOpenDocuments;
     Run(PLC_OP_UPLOAD);
     EXPECT_EQ(nDialogs, 1);
     EXPECT_EQ(Frame()->m_nOpenDocuments, nDocuments);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Device's Program is empty!"});
-    EXPECT_EQ(controller.LastEndFlag(), 0);
+    EXPECT_EQ(m_controller.LastEndFlag(), 0);
 }
 
 // On screen the password dialog opens over the progress window with the keyboard in its field:
@@ -336,8 +330,7 @@ TEST_F(UploadTest, OnScreenThePasswordTypedAtOnceOpensTheProgram)
 {
     if (!RunningApp::OnQt())
         GTEST_SKIP() << "needs the Qt backend";
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false, _T("ABC"));
+    DownloadSmallDiagram(m_controller, false, _T("ABC"));
     InitQtControls();
     CDialog::SetDialogHook([](CDialog&) {
         // On a desktop the keyboard reaches the dialog once the window manager has activated it.
@@ -353,21 +346,19 @@ TEST_F(UploadTest, OnScreenThePasswordTypedAtOnceOpensTheProgram)
 // At the controller's fastest line rate every reply trickles in over milliseconds.
 TEST_F(UploadTest, SlowLineStillUploads)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, true);
+    DownloadSmallDiagram(m_controller, true);
     // Every byte takes its time on the steady clock; the line's clock stands meanwhile.
-    controller.SetLineBaud(115200);
+    m_controller.SetLineBaud(115200);
     MarkLog();
     Run(PLC_OP_UPLOAD);
-    EXPECT_EQ(controller.LastEndFlag(), 1) << ::testing::PrintToString(NewLogLines());
+    EXPECT_EQ(m_controller.LastEndFlag(), 1) << ::testing::PrintToString(NewLogLines());
     EXPECT_EQ(BlockCount(ActiveDoc()), 6) << ::testing::PrintToString(BoxTexts());
 }
 
 // The uploaded document opens without its Properties sheet, yet carries "Show at new file".
 TEST_F(UploadTest, UndoRightAfterAnUploadKeepsTheDiagram)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false);
+    DownloadSmallDiagram(m_controller, false);
     g_bShowAtNewFile = 1;
     int nDialogs = 0;
     CDialog::SetDialogHook([&](CDialog& d) {
@@ -386,11 +377,10 @@ TEST_F(UploadTest, UndoRightAfterAnUploadKeepsTheDiagram)
 
 TEST_F(UploadTest, DownloadUploadDownloadKeepsTheImage)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, true);
+    DownloadSmallDiagram(m_controller, true);
     const auto image = [&] {
-        Bytes bytes = Memory(controller, IMAGE_REGISTER_BUFFER0, IMAGE_BUFFER0_BYTES + 128);
-        const Bytes texts = Memory(controller, 0, IMAGE_TEXT_BLOCK_BYTES, true);
+        Bytes bytes = Memory(m_controller, IMAGE_REGISTER_BUFFER0, IMAGE_BUFFER0_BYTES + 128);
+        const Bytes texts = Memory(m_controller, 0, IMAGE_TEXT_BLOCK_BYTES, true);
         bytes.insert(bytes.end(), texts.begin(), texts.end());
         // Only the download stamp and the checksum over it may differ.
         const ImageSection* pId = FindImageSection("ID");
@@ -401,19 +391,18 @@ TEST_F(UploadTest, DownloadUploadDownloadKeepsTheImage)
     const Bytes first = image();
     Run(PLC_OP_UPLOAD);
     ASSERT_EQ(BlockCount(ActiveDoc()), 6);
-    controller.SetProgramSize(0, 0);
+    m_controller.SetProgramSize(0, 0);
     for (WORD w = 0; w < (IMAGE_BUFFER0_BYTES + 128) / 2; ++w)
-        controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + w), 0);
+        m_controller.SetRegister(WORD(IMAGE_REGISTER_BUFFER0 + w), 0);
     Run(PLC_OP_DOWNLOAD);
-    ASSERT_EQ(controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
+    ASSERT_EQ(m_controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
     EXPECT_EQ(image(), first);
 }
 
 TEST_F(UploadTest, CommandsDuringATransferWaitAndTheWindowStays)
 {
-    SimulatedController controller;
-    DownloadSmallDiagram(controller, false);
-    controller.SetPassword("ABC");
+    DownloadSmallDiagram(m_controller, false);
+    m_controller.SetPassword("ABC");
     int nDialogs = 0;
     CDialog::SetDialogHook([&](CDialog& d) {
         ++nDialogs;
@@ -433,7 +422,7 @@ TEST_F(UploadTest, CommandsDuringATransferWaitAndTheWindowStays)
     // The second upload ran after the first: two documents, and its handshake after the first end.
     EXPECT_EQ(nDialogs, 2);
     EXPECT_EQ(Frame()->m_nOpenDocuments, nDocuments + 2);
-    const Bytes codes = FunctionCodes(controller);
+    const Bytes codes = FunctionCodes(m_controller);
     const auto firstEnd = std::find(codes.begin(), codes.end(), FC_UPLOAD_END);
     EXPECT_NE(std::find(firstEnd, codes.end(), FC_UPLOAD_START), codes.end());
 }

@@ -54,12 +54,8 @@ TEST(SettingsFile, WrittenToTheConfigurationFolderAndReadFromAnEarlierPlaceUntil
         EXPECT_EQ(GetSettingsFileToRead(LANGUAGE_FILE_NAME).ToUtf8(), (place / "DruvoEditor.ini").string());
     }
 
-    if (pszRuntime)
-        ::setenv("XDG_RUNTIME_DIR", strRuntime.c_str(), 1);
-    if (pszTmp)
-        ::setenv("TMPDIR", strTmp.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
+    pszRuntime ? ::setenv("XDG_RUNTIME_DIR", strRuntime.c_str(), 1) : ::unsetenv("XDG_RUNTIME_DIR");
+    pszTmp ? ::setenv("TMPDIR", strTmp.c_str(), 1) : ::unsetenv("TMPDIR");
     pszConfig ? ::setenv("XDG_CONFIG_HOME", strConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(base);
 }

@@ -46,13 +46,7 @@ protected:
         rect.DeflateRect(CCtrlStatusBar::kEdge, CCtrlStatusBar::kEdge);
         return rect;
     }
-    CRect PlaceOf(CWnd* pWnd) const
-    {
-        CRect rect;
-        pWnd->GetWindowRect(rect);
-        m_bar.ScreenToClient(rect);
-        return rect;
-    }
+    CRect PlaceOf(CWnd* pWnd) const { return PlaceIn(m_bar, *pWnd); }
 
     CMessageBoxRecorder m_boxes;
     CCtrlStatusBar m_bar;
@@ -161,8 +155,7 @@ TEST_F(StatusBarTest, AControlInTheLastPaneReachesAsFarAsThePaneGoes)
     info.nStyle |= SBPS_STRETCH | SBPS_NOBORDERS;
     m_bar.SetPaneInfoEx(4, info);
     m_bar.PositionControls();
-    CRect rcClient;
-    m_bar.GetClientRect(rcClient);
+    const CRect rcClient = ClientRectOf(m_bar);
     m_bar.GetItemRect(4, rcItem);
     EXPECT_EQ(PlaceOf(&label), CRect(rcItem.left + 2, rcItem.top + 1, rcClient.right - 2,
                                      rcItem.bottom - 1));

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,12 +150,8 @@ protected:
         const auto first = buffer0.begin() + FindImageSection("ID")->nOffset;
         const std::string str(first, first + 16);
         SYSTEMTIME st{};
-        st.wYear = WORD(std::stoi(str.substr(2, 4)));
-        st.wMonth = WORD(std::stoi(str.substr(6, 2)));
-        st.wDay = WORD(std::stoi(str.substr(8, 2)));
-        st.wHour = WORD(std::stoi(str.substr(10, 2)));
-        st.wMinute = WORD(std::stoi(str.substr(12, 2)));
-        st.wSecond = WORD(std::stoi(str.substr(14, 2)));
+        std::sscanf(str.c_str() + 2, "%4hu%2hu%2hu%2hu%2hu%2hu", &st.wYear, &st.wMonth, &st.wDay, &st.wHour,
+                    &st.wMinute, &st.wSecond);
         return st;
     }
     // The image the encoder makes of the document with that stamp, as the registers hold it.
@@ -179,6 +176,8 @@ protected:
 
     RunningApp m_app{"qarvo-transfer", RunningApp::BackendOfTheRun()};
     CMessageBoxRecorder m_boxes;
+    // The controller of a test that needs but one, of the newer generation.
+    SimulatedController m_controller;
     std::size_t m_nLogStart = 0;
 };
 

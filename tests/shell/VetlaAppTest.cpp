@@ -178,11 +178,6 @@ protected:
         QToolTip::hideText();
         return strTip == strMarker ? std::string() : strTip.toStdString();
     }
-    void ExpectToolbarTips(bool bChinese) const
-    {
-        for (const ToolbarTip& tip : kToolbarTips)
-            EXPECT_EQ(HoverTip(tip.nID), bChinese ? tip.pszChinese : tip.pszEnglish) << tip.nID;
-    }
     // A new diagram holding one AND block, simulating.
     void SimulateANewDiagram()
     {
@@ -345,24 +340,22 @@ TEST_F(VetlaAppTest, EveryToolbarButtonHasItsOwnPictureAndATip)
     EXPECT_EQ(toolBar.ToolTipTextAt(CPoint(-5, -5)).ToUtf8(), "");
 }
 
-// Each button's tip is the tip part of its command string, with or without a document.
+// Each button's tip is the tip part of its command string, English or Chinese, with or without a
+// document.
 TEST_F(VetlaAppTest, ToolbarTipsAreTheTipPartsOfTheCommandStrings)
 {
     g_bShowAtNewFile = 0;
-    Start();
-    ExpectToolbarTips(false);
-    Command(ID_FILE_NEW);
-    ExpectToolbarTips(false);
-}
-
-TEST_F(VetlaAppTest, ChineseToolbarTipsAreTheChineseCommandStringsTipParts)
-{
-    g_bShowAtNewFile = 0;
     WriteBytes(m_app.Folder() / "zh.ini", Utf16Le("language=zh_CN\n"));
-    Start("zh.ini");
-    ExpectToolbarTips(true);
-    Command(ID_FILE_NEW);
-    ExpectToolbarTips(true);
+    for (const bool bChinese : {false, true}) {
+        m_app.Close();
+        Start(bChinese ? "zh.ini" : "missing.ini");
+        for (const bool bDocument : {false, true}) {
+            if (bDocument)
+                Command(ID_FILE_NEW);
+            for (const ToolbarTip& tip : kToolbarTips)
+                EXPECT_EQ(HoverTip(tip.nID), bChinese ? tip.pszChinese : tip.pszEnglish) << tip.nID << bChinese << bDocument;
+        }
+    }
     HoverTip(ID_PLC_DOWNLOAD);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0).ToUtf8(), "PC->设备   Ctrl+D");
 }
@@ -441,7 +434,6 @@ TEST_F(VetlaAppTest, ClickingTheSeriesTextAsksForTheHardwarePageUnlessSimulating
     nShownPage = -1;
     Command(CStatusBarControls::ID_STATUS_MODEL_BUTTON);
     EXPECT_EQ(nShownPage, CPropertiesPropSh::PAGE_HARDWARE);
-    CDialog::SetDialogHook(nullptr);
 }
 
 // ---- closing the program with modified documents ----
@@ -573,9 +565,11 @@ TEST_F(VetlaAppTest, InformationWindowToggleNeedsADocumentAndLanguageIsAlwaysOn)
 
 // ---- the settings file ----
 
+// A settings file that cannot be read says so and gives English; a missing one says nothing.
 TEST_F(VetlaAppTest, ChineseExactlyWhenTheUtf16TextHoldsZhCn)
 {
     EXPECT_EQ(ReadChineseSetting(Path("settings.ini")), 0);  // no file
+    EXPECT_TRUE(m_boxes.Boxes().empty());
     const struct {
         const char* name;
         std::string bytes;
@@ -596,12 +590,8 @@ TEST_F(VetlaAppTest, ChineseExactlyWhenTheUtf16TextHoldsZhCn)
         WriteBytes(m_app.Folder() / "settings.ini", c.bytes);
         EXPECT_EQ(ReadChineseSetting(Path("settings.ini")), c.nChinese) << c.name;
     }
-}
-
-TEST_F(VetlaAppTest, ASettingsFileThatCannotBeReadSaysSoAndGivesEnglish)
-{
-    EXPECT_FALSE(ReadChineseSetting(Path("settings.ini")));
-    EXPECT_TRUE(m_boxes.Boxes().empty());  // no file: no word
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    std::filesystem::remove(m_app.Folder() / "settings.ini");
     std::filesystem::create_directory(m_app.Folder() / "settings.ini");
     EXPECT_FALSE(ReadChineseSetting(Path("settings.ini")));
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
@@ -718,7 +708,6 @@ TEST_F(VetlaAppTest, HelpAboutShowsTheProgramsNameAndItsLine)
         d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     Command(ID_APP_ABOUT);
-    CDialog::SetDialogHook(nullptr);
     EXPECT_EQ(strName.ToUtf8(), "QARVO Editor");
     EXPECT_FALSE(strLine.IsEmpty());
 }
