@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,13 +86,7 @@ public:
         m_pView->Selection().Add(pObject);
     }
 
-    int CountType(int nType) const
-    {
-        int nCount = 0;
-        for (POSITION pos = m_pDoc->m_blockList.GetHeadPosition(); pos;)
-            nCount += static_cast<CBlockObj*>(m_pDoc->m_blockList.GetNext(pos))->m_nType == nType;
-        return nCount;
-    }
+    int CountType(int nType) const { return int(std::ranges::count(Blocks(), nType, &CBlockObj::m_nType)); }
     std::vector<CBlockObj*> Blocks() const { return diagram_consistency::ListOf<CBlockObj>(m_pDoc->m_blockList); }
     std::vector<CConnectLineObj*> Lines() const
     {
@@ -152,6 +147,33 @@ protected:
     {
         doc.View().SetPressPoint(ptAt);
         doc.View().OnEditPaste();
+    }
+
+    // I1 at (100, 100) wired to Q1 at (600, 300).
+    struct Wired {
+        CBlockObj* pIn;
+        CBlockObj* pOut;
+        CConnectLineObj* pLine;
+        CPoint ptOutput;  // I1's output pin
+        CPoint ptInput;   // Q1's input pin
+    };
+    static Wired Build(EditDocument& d, CPoint ptOut = CPoint(600, 300))
+    {
+        Wired w{};
+        w.pIn = d.Block(BT_IN, 100, 100);
+        w.pOut = d.Block(BT_OUT, ptOut.x, ptOut.y);
+        w.pLine = d.Wire(w.pIn, 10, w.pOut, 0);
+        w.ptOutput = PinCentre(w.pIn, 10);
+        w.ptInput = PinCentre(w.pOut, 0);
+        return w;
+    }
+    // The wire cut into a connector pair as Separate cuts the selected wire.
+    static void Separate(EditDocument& d, CConnectLineObj* pLine)
+    {
+        d.View().Selection().Clear(SELECTION_ALL);
+        d.Select(pLine);
+        d.View().SetCurrentObjects(nullptr, pLine, nullptr);
+        d.View().SeparateLine();
     }
 
     CMainFrame m_frame;

@@ -31,8 +31,6 @@
 #include "platform/ui/MessageQueue.h"
 
 #include <QImage>
-#include <QKeyEvent>
-#include <QWheelEvent>
 
 #include <string>
 #include <tuple>
@@ -58,47 +56,26 @@ protected:
     void ChooseFromPalette(int nType) const { Frame()->SendMessage(WM_PALETTE_SELECT, 1, nType); }
 
     // Where the client area starts in the view's widget (inside the window's border).
-    static CPoint ClientOffset(const CWnd& view)
+    static QPoint Offset(const CWnd& view)
     {
         CRect rcWindow;
         view.GetWindowRect(rcWindow);
         CPoint ptClient(0, 0);
         view.ClientToScreen(&ptClient);
-        return CPoint(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top);
-    }
-    CPoint ClientOffset() const { return ClientOffset(*View()); }
-    static QPoint Offset(const CWnd& view)
-    {
-        const CPoint pt = ClientOffset(view);
-        return QPoint(pt.x, pt.y);
+        return QPoint(ptClient.x - rcWindow.left, ptClient.y - rcWindow.top);
     }
     QPoint Offset() const { return Offset(*View()); }
 
-    // A mouse event at a client point, as Qt delivers it to the view's widget.
-    void Mouse(QEvent::Type type, CPoint pt, Qt::MouseButton button, Qt::MouseButtons held,
-               const CWnd* pWnd = nullptr) const
-    {
-        QWidget* pWidget = pWnd ? QtWidgetOf(*pWnd) : m_pWidget;
-        const CPoint ptWidget = pt + ClientOffset(pWnd ? *pWnd : *View());
-        const QPointF local(ptWidget.x, ptWidget.y);
-        QMouseEvent event(type, local, pWidget->mapToGlobal(local), button, held, Qt::NoModifier);
-        QApplication::sendEvent(pWidget, &event);
-    }
-    void Press(CPoint pt) const { Mouse(QEvent::MouseButtonPress, pt, Qt::LeftButton, Qt::LeftButton); }
-    void MoveHeld(CPoint pt) const { Mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::LeftButton); }
-    void Release(CPoint pt) const { Mouse(QEvent::MouseButtonRelease, pt, Qt::LeftButton, Qt::NoButton); }
+    // The left button at a client point, as Qt delivers it to the view's widget.
+    void Press(CPoint pt) const { Mouse(*View(), QEvent::MouseButtonPress, pt); }
+    void MoveHeld(CPoint pt) const { Mouse(*View(), QEvent::MouseMove, pt); }
+    void Release(CPoint pt) const { Mouse(*View(), QEvent::MouseButtonRelease, pt); }
     void Click(CPoint pt) const
     {
         Press(pt);
         Release(pt);
     }
-    void Drag(CPoint ptFrom, CPoint ptTo, int nSteps = 4) const
-    {
-        Press(ptFrom);
-        for (int i = 1; i <= nSteps; ++i)
-            MoveHeld(ptFrom + CPoint((ptTo.x - ptFrom.x) * i / nSteps, (ptTo.y - ptFrom.y) * i / nSteps));
-        Release(ptTo);
-    }
+    void Drag(CPoint ptFrom, CPoint ptTo, int nSteps = 4) const { SimulationQtWindow::Drag(*View(), ptFrom, ptTo, nSteps); }
     void DragPinToPin(CBlockObj* pFrom, int nFromPin, CBlockObj* pTo, int nToPin) const
     {
         Drag(PinCentre(pFrom, nFromPin), PinCentre(pTo, nToPin));
@@ -111,21 +88,7 @@ protected:
     }
 
     // A key pressed and let go, as Qt delivers it to the view's widget.
-    void Key(int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QKeyEvent press(QEvent::KeyPress, nKey, modifiers);
-        QApplication::sendEvent(m_pWidget, &press);
-        QKeyEvent release(QEvent::KeyRelease, nKey, modifiers);
-        QApplication::sendEvent(m_pWidget, &release);
-    }
-    // One notch of the wheel towards the user, over the widget's middle.
-    static void WheelDown(QWidget* pWidget)
-    {
-        const QPointF local(pWidget->width() / 2, pWidget->height() / 2);
-        QWheelEvent wheel(local, pWidget->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pWidget, &wheel);
-    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const { QtType(m_pWidget, key, QString(), modifiers); }
     // The position of the last block of the diagram (Undo and Redo make the blocks anew).
     CPoint LastBlockPos() const { return static_cast<CBlockObj*>(Doc().m_blockList.GetTail())->m_ptPos; }
 
@@ -187,8 +150,7 @@ TEST_F(EditingQtTest, TwoInputsAnAndAndAnOutputArePlacedWiredAndSimulated)
         Paint();
         const QImage image = Paint();
         EXPECT_EQ(pQ1->m_nPinValue[BLOCK_FIRST_OUTPUT], step.nQ1);
-        const CPoint ptPixel = ptOnWire + ClientOffset();
-        const QColor wire = image.pixelColor(ptPixel.x, ptPixel.y);
+        const QColor wire = image.pixelColor(QPoint(ptOnWire.x, ptOnWire.y) + Offset());
 
         EXPECT_EQ(wire, step.nQ1 ? QColor(255, 0, 0) : QColor(0, 0, 255)) << "the AND's wire into Q1";
     }
@@ -336,7 +298,7 @@ TEST_F(EditingQtTest, AMoveLeftByAKeyOrTheRightButtonIsKeptAsOneUndoStep)
         if (pWay == &close)
             m_boxes.QueueAnswer(IDCANCEL);
         if (pWay == &right)
-            Mouse(QEvent::MouseButtonPress, ptFrom + CPoint(80, 0), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+            Mouse(*View(), QEvent::MouseButtonPress, ptFrom + CPoint(80, 0), Qt::RightButton, Qt::LeftButton);
         else
             Key(pWay->key, pWay->modifiers);
         m_app->PumpPending();
@@ -407,7 +369,7 @@ TEST_F(EditingQtTest, AnEditWhileAToolIsHeldEndsTheToolAndIsOneUndoStep)
                 Click(CPoint(439, 164));  // selects the wire
             // The right button selects the wire's start block in the wire tools.
             if (tool == Wire || tool == InsertWire)
-                Mouse(QEvent::MouseButtonPress, ptInput, Qt::RightButton, Qt::RightButton);
+                Mouse(*View(), QEvent::MouseButtonPress, ptInput, Qt::RightButton);
             Press(ptFrom[tool]);
             for (int i = 1; i <= 8; ++i)
                 MoveHeld(ptFrom[tool] + CPoint(10 * i, 5 * i));
@@ -512,10 +474,7 @@ TEST_F(EditingQtTest, AValueTypedOverARunningMessageIsOneUndoStep)
     ASSERT_NE(pSheet, nullptr);
     CLcdCanvas& grid = pSheet->GetDisplayPage(pSheet->GetActiveIndex())->m_grid;
     const CPoint ptElement = static_cast<CWidget*>(grid.m_arrWidgets[0].GetAt(0))->m_rect.CenterPoint();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease})
-        Mouse(type, ptElement, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-              &grid);
+    DoubleClick(grid, ptElement);
     ASSERT_NE(grid.m_pParamPopup, nullptr);
     QtTypeText(QtWidgetOf(*grid.m_pParamPopup->GetDlgItem(IDC_IPP_VALUE)), "42\r");
     EXPECT_EQ(grid.m_pParamPopup, nullptr);
@@ -625,7 +584,7 @@ TEST_F(EditingQtTest, AFrequencyContactOpensTheValuePopupAndAPressOverASheetFocu
     Click(ptContact);
     EXPECT_EQ(View()->Simulation().PopupBlock(), pContact);
 
-    Mouse(QEvent::MouseButtonPress, ptContact, Qt::RightButton, Qt::RightButton);
+    Mouse(*View(), QEvent::MouseButtonPress, ptContact, Qt::RightButton);
     Frame()->SendMessage(WM_COMMAND, ID_EDIT_BLOCK_PROPERTIES);
     CWnd* pSheet = View()->OpenLadSheets().Find(pContact->m_nNumber);
     ASSERT_NE(pSheet, nullptr);

@@ -24,14 +24,6 @@ protected:
         Click(*View(), pt);
         return static_cast<CBlockObj*>(Doc().m_blockList.GetTail());
     }
-    // A wire drawn from one pin to another with the mouse held.
-    void Wire(CPoint ptFrom, CPoint ptTo) const
-    {
-        Mouse(*View(), QEvent::MouseButtonPress, ptFrom);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(*View(), QEvent::MouseMove, ptFrom + CPoint((ptTo.x - ptFrom.x) * i / 4, (ptTo.y - ptFrom.y) * i / 4));
-        Mouse(*View(), QEvent::MouseButtonRelease, ptTo);
-    }
     // Qt makes the widget's window the active one, as it does when the window manager reports
     // a click's activation; what the activation freed is freed next, as the event loop would.
     static void Activate(const CWnd& wnd)
@@ -51,7 +43,7 @@ TEST_F(PopupActivationQtTest, ActivatingAWindowWithTheValuePopupOpenClosesThePop
     auto* pText = static_cast<CBlockMSGTEXT*>(Place(BT_MSGTEXT, CPoint(300, 80)));
     CBlockObj* pAnalog = Place(BT_ANALOG_IN, CPoint(100, 250));
     CBlockObj* pAnd = Place(BT_AND, CPoint(300, 250));
-    Wire(PinCentre(pIn, BLOCK_FIRST_OUTPUT), PinCentre(pText, 0));
+    Drag(*View(), PinCentre(pIn, BLOCK_FIRST_OUTPUT), PinCentre(pText, 0));  // a wire drawn from pin to pin
 
     Simulate();
     ASSERT_EQ(View()->EditMode(), EDIT_MODE_SIMULATE);

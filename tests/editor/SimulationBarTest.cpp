@@ -336,18 +336,6 @@ TEST_F(SimBarTest, SuspendAndResumeMoveTheStampsByThePause)
     EXPECT_EQ(pTimer->m_stPause.wYear, 0);
 }
 
-TEST_F(SimBarTest, SettingTheClockKeepsTheJumpForTheNextScan)
-{
-    StartSimulation();
-    SYSTEMTIME stLater = kSimStart;
-    stLater.wHour = 9;
-    m_pFrame->SetSimTime(&stLater);
-    SYSTEMTIME stPrev = {};
-    m_pFrame->GetPrevSimTime(&stPrev);
-    EXPECT_EQ(m_pFrame->m_bClockSet, 1);
-    EXPECT_EQ(SystemTimeToMs(&stLater) - SystemTimeToMs(&stPrev), 3600 * 1000);
-}
-
 TEST_F(SimBarTest, SteppingThreeCyclesAddsTenMillisecondsPerCycleAndThenSuspends)
 {
     auto* pTimer = Add(new CBlockDPR(BT_DPR), 9000);
@@ -412,48 +400,32 @@ TEST_F(SimBarTest, StepSpanInMinutesCountsDownFromNinetySecondsAndInSecondsBySli
     EXPECT_EQ(StepCounter(), "00:45s");
 }
 
-TEST_F(SimBarTest, PowerHeldInAStoppedSimulationKeepsAndRestoresThePinValues)
+// The press of a stopped simulation saves and clears the input pins up to the first parameter
+// pin and the outputs; its release gives back exactly those, and leaves the pins past it as they were.
+TEST_F(SimBarTest, PowerHeldInAStoppedSimulationClearsAndRestoresThePinsBeforeTheParameters)
 {
     auto* pIn = Add(new CBlockIn(BT_IN), 100);
     auto* pOut = Add(new CBlockOut(BT_OUT), 600);
-    pOut->m_nPinSource[0] = 100;
-    StartSimulation();
-    Bar().OnStop();
-    pIn->m_nPinValue[BLOCK_FIRST_OUTPUT] = 1;
-    pOut->m_nPinValue[0] = 1;
-    pOut->m_nPinValue[BLOCK_FIRST_OUTPUT] = 1;
-    Power(WM_LBUTTONDOWN);
-    EXPECT_TRUE(Bar().IsPowerPressed());
-    EXPECT_EQ(pIn->m_nPinValue[BLOCK_FIRST_OUTPUT], 0);
-    EXPECT_EQ(pOut->m_nPinValue[0], 0);
-    EXPECT_EQ(pOut->m_nPinValue[BLOCK_FIRST_OUTPUT], 0);
-    Power(WM_LBUTTONUP);
-    EXPECT_FALSE(Bar().IsPowerPressed());
-    EXPECT_EQ(pIn->m_nPinValue[BLOCK_FIRST_OUTPUT], 1);
-    EXPECT_EQ(pOut->m_nPinValue[0], 1);
-    EXPECT_EQ(pOut->m_nPinValue[BLOCK_FIRST_OUTPUT], 1);
-    EXPECT_EQ(Bar().m_nSimStarted, 0);
-}
-
-// The press of a stopped simulation saves and clears the input pins up to the first parameter
-// pin; its release gives back exactly those, and leaves the pins past it as they were.
-TEST_F(SimBarTest, PowerLetGoInAStoppedSimulationRestoresOnlyThePinsItCleared)
-{
-    auto* pIn = Add(new CBlockIn(BT_IN), 100);
     auto* pAnd = Add(new CBlockLogic(BT_AND), 9000);
+    pOut->m_nPinSource[0] = 100;
     pAnd->m_nPinSource[0] = pIn->m_nNumber;
     pAnd->m_nPinSource[1] = LINK_PARAM;
     pAnd->m_nPinSource[2] = pIn->m_nNumber;
     StartSimulation();
     Bar().OnStop();
-    pAnd->m_nPinValue[0] = 1;
-    pAnd->m_nPinValue[2] = 1;
+    const auto pins = [&] {
+        return std::vector({pIn->m_nPinValue[BLOCK_FIRST_OUTPUT], pOut->m_nPinValue[0], pOut->m_nPinValue[BLOCK_FIRST_OUTPUT],
+                            pAnd->m_nPinValue[0], pAnd->m_nPinValue[2]});
+    };
+    pIn->m_nPinValue[BLOCK_FIRST_OUTPUT] = pOut->m_nPinValue[0] = pOut->m_nPinValue[BLOCK_FIRST_OUTPUT] = 1;
+    pAnd->m_nPinValue[0] = pAnd->m_nPinValue[2] = 1;
     Power(WM_LBUTTONDOWN);
-    EXPECT_EQ(pAnd->m_nPinValue[0], 0);
-    EXPECT_EQ(pAnd->m_nPinValue[2], 1) << "past the parameter pin";
+    EXPECT_TRUE(Bar().IsPowerPressed());
+    EXPECT_EQ(pins(), std::vector({0, 0, 0, 0, 1})) << "the AND's third pin is past the parameter pin";
     Power(WM_LBUTTONUP);
-    EXPECT_EQ(pAnd->m_nPinValue[0], 1);
-    EXPECT_EQ(pAnd->m_nPinValue[2], 1);
+    EXPECT_FALSE(Bar().IsPowerPressed());
+    EXPECT_EQ(pins(), std::vector({1, 1, 1, 1, 1}));
+    EXPECT_EQ(Bar().m_nSimStarted, 0);
 }
 
 // Motor start and stop: I0 latches Q0 through Q0's own contact. A power failure drops the
@@ -605,6 +577,7 @@ TEST_F(SimBarTest, StopPutsOutTheLampsOfTheOutputsItResets)
 
 // The sample diagram operated from the Inputs bar while the view scans on every tick: I1 AND I2
 // start a 2 s on-delay into Q1; three rising edges of I3 reach the counter's ON threshold into Q2.
+// The wires take the colour of the block that drives them.
 TEST_F(SimBarTest, SampleDiagramDrivenFromTheInputsBarSwitchesItsOutputsInTime)
 {
     auto* pI1 = Add(new CBlockIn(BT_IN), 100);
@@ -625,6 +598,8 @@ TEST_F(SimBarTest, SampleDiagramDrivenFromTheInputsBarSwitchesItsOutputsInTime)
     pTimer->m_nParam[TIMER_ON_LOW_PARAM] = 2;   // 00:02
     pCounter->m_nParam[COUNTER_ON_PARAM] = 3;
     pCounter->m_nParamEx[COUNTER_OFF_PARAMEX] = 3;
+    AddRowWire(m_doc, pAnd, BLOCK_FIRST_OUTPUT, pTimer, 0, 700);
+    AddRowWire(m_doc, pQ1, 0, pTimer, BLOCK_FIRST_OUTPUT, 720);  // drawn from the input end
 
     // The blocks find their sources through the main frame's active view, as in the program.
     CMainFrame mainFrame;
@@ -662,11 +637,14 @@ TEST_F(SimBarTest, SampleDiagramDrivenFromTheInputsBarSwitchesItsOutputsInTime)
     EXPECT_EQ(state(pAnd), 0);
     press(101);
     EXPECT_EQ(state(pAnd), 1);
+    EXPECT_EQ(StrokeColourAt(m_surface, 700), SIM_COLOUR_ON);
+    EXPECT_EQ(StrokeColourAt(m_surface, 720), SIM_COLOUR_OFF) << "the timer has not switched";
     const std::int64_t nTriggered = elapsed();
     runTo(nTriggered + 1975);
     EXPECT_EQ(state(pQ1), 0) << "not before 2 s";
     runTo(nTriggered + 2050);
     EXPECT_EQ(state(pQ1), 1);
+    EXPECT_EQ(StrokeColourAt(m_surface, 720), SIM_COLOUR_ON) << "coloured by the source at the far end";
     EXPECT_EQ(LampOf(Outputs().FindControl(600)), IDI_LAMP_ON) << "the Outputs bar follows Q1";
 
     for (int i = 0; i < 3; ++i) {

@@ -1,18 +1,45 @@
 // A diagram window with its simulation bars and a hand-fired tick timer (no real time passes),
-// for the tests of the bars and of the dialogs they open.
+// for the tests of the bars and of the dialogs they open; and wires whose colour a scan shows.
 #pragma once
 
+#include "blocks/ConnectLineObj.h"
 #include "blocks/SimTime.h"
 #include "document/VetlaDoc.h"
 #include "editor/ChildFrame.h"
 #include "editor/SimulationBarDlg.h"
 #include "editor/VetlaView.h"
+#include "platform/gdi/RecordingSurface.h"
 #include "platform/ui/PeriodicTimer.h"
 #include "platform/ui/WindowFixture.h"
 
 #include <memory>
 
 constexpr SYSTEMTIME kSimStart = {2024, 3, 1, 4, 8, 0, 0, 0};  // Monday 4 March 2024 08:00:00
+
+// A wire whose route runs along a row y of its own below the blocks, so that its strokes can be
+// told from theirs.
+inline void AddRowWire(CVetlaDoc& doc, const CBlockObj* pFrom, int nFromPin, const CBlockObj* pTo, int nToPin, int y)
+{
+    auto* pLine = new CConnectLineObj;
+    pLine->m_arrVertices.Add(CPoint(10, y));
+    pLine->m_arrVertices.Add(CPoint(50, y));
+    pLine->m_nStartBlock = pFrom->m_nNumber;
+    pLine->m_nStartPin = nFromPin;
+    pLine->m_nEndBlock = pTo->m_nNumber;
+    pLine->m_nEndPin = nToPin;
+    doc.m_lineList.AddTail(pLine);
+}
+
+// The pen colour of the paint's stroke along the row y; CLR_INVALID when none.
+inline COLORREF StrokeColourAt(const RecordingSurface& surface, int y)
+{
+    for (const auto& record : surface.Records()) {
+        if (record.kind == RecordingSurface::Kind::Polyline && !record.points.empty() &&
+            record.points.front().y == y)
+            return record.state.pen.crColour;
+    }
+    return CLR_INVALID;
+}
 
 class SimulationFrameTest : public WindowTest {
 protected:

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -65,8 +66,9 @@ protected:
         Scan();
     }
     // A mouse event at a client point of the window, as Qt delivers it to the window's widget;
-    // a move is made with the left button held.
-    static void Mouse(const CWnd& wnd, QEvent::Type type, CPoint ptClient, Qt::MouseButton button = Qt::LeftButton)
+    // a move is made with the left button held, and the buttons alsoHeld are held besides.
+    static void Mouse(const CWnd& wnd, QEvent::Type type, CPoint ptClient, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::MouseButtons alsoHeld = Qt::NoButton)
     {
         QWidget* pWidget = QtWidgetOf(wnd);
         CRect rcWindow;
@@ -74,7 +76,7 @@ protected:
         CPoint ptScreen = ptClient;
         wnd.ClientToScreen(&ptScreen);
         const QPointF local(ptScreen.x - rcWindow.left, ptScreen.y - rcWindow.top);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held = (type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button)) | alsoHeld;
         QMouseEvent event(type, local, pWidget->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : button,
                           held, Qt::NoModifier);
         QApplication::sendEvent(pWidget, &event);
@@ -89,6 +91,22 @@ protected:
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                   QEvent::MouseButtonRelease})
             Mouse(wnd, type, ptClient);
+    }
+    // Press, nSteps moves on the way and the release, as a hand drags.
+    static void Drag(const CWnd& wnd, CPoint ptFrom, CPoint ptTo, int nSteps = 4)
+    {
+        Mouse(wnd, QEvent::MouseButtonPress, ptFrom);
+        for (int i = 1; i <= nSteps; ++i)
+            Mouse(wnd, QEvent::MouseMove, ptFrom + CPoint((ptTo.x - ptFrom.x) * i / nSteps, (ptTo.y - ptFrom.y) * i / nSteps));
+        Mouse(wnd, QEvent::MouseButtonRelease, ptTo);
+    }
+    // One notch of the wheel towards the user, over the widget's middle.
+    static void WheelDown(QWidget* pWidget)
+    {
+        const QPointF local(pWidget->width() / 2, pWidget->height() / 2);
+        QWheelEvent wheel(local, pWidget->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pWidget, &wheel);
     }
 
     // The window manager has done what it was asked before (a window mapped and activated, a

@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <cmath>
 #include <cstdlib>
@@ -114,12 +113,7 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScroll
     View()->SetPageLayout(2, 2);
     Simulate();
     auto* pView = static_cast<QtPeerWidget*>(QtWidgetOf(*View()));
-    const auto wheel = [pView] {
-        const QPointF local = pView->rect().center();
-        QWheelEvent event(local, pView->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pView, &event);
-    };
+    const auto wheel = [pView] { WheelDown(pView); };
     const auto bar = [pView](int nBar, QAbstractSlider::SliderAction action) {
         return [pView, nBar, action] { pView->ScrollBarWidget(nBar)->triggerAction(action); };
     };

@@ -404,17 +404,14 @@ TEST_F(ClipboardTest, ValuesNoFileMayHoldPasteNothing)
 TEST_F(ClipboardTest, CopyTakesAConnectorPairOnlyWithBothSides)
 {
     EditDocument& d = NewDocument();
-    CBlockObj* pIn = d.Block(BT_IN, 100, 100);
-    CBlockObj* pOut = d.Block(BT_OUT, 600, 300);
-    CConnectLineObj* pLine = d.Wire(pIn, 10, pOut, 0);
-    d.View().SetCurrentObjects(nullptr, pLine, nullptr);
-    d.View().SeparateLine();
+    const Wired w = Build(d);
+    Separate(d, w.pLine);
     CBlockObj* pFemale = d.Doc().FindBlockByNumber(NUM_FEMALE);
     ASSERT_NE(pFemale, nullptr);
 
     // One side only: the connector stays behind.
     d.View().Selection().Clear(SELECTION_ALL);
-    d.Select(pIn);
+    d.Select(w.pIn);
     d.Select(pFemale);
     EXPECT_FALSE(d.View().IsConnectorPairInSelection(pFemale));
     d.View().OnEditCopy();
@@ -423,8 +420,8 @@ TEST_F(ClipboardTest, CopyTakesAConnectorPairOnlyWithBothSides)
 
     // Both sides: the pair with both wires.
     d.View().Selection().Clear(SELECTION_ALL);
-    d.Select(pIn);
-    d.Select(pOut);
+    d.Select(w.pIn);
+    d.Select(w.pOut);
     d.Select(pFemale);
     EXPECT_TRUE(d.View().IsConnectorPairInSelection(pFemale));
     d.View().OnEditCopy();

@@ -22,35 +22,7 @@
 
 namespace {
 
-class ConnectorPairTest : public EditingTest {
-protected:
-    // I1 at (100, 100) wired to Q1 at (600, 300).
-    struct Wired {
-        CBlockObj* pIn;
-        CBlockObj* pOut;
-        CConnectLineObj* pLine;
-        CPoint ptOutput;  // I1's output pin
-        CPoint ptInput;   // Q1's input pin
-    };
-    static Wired Build(EditDocument& d, CPoint ptOut = CPoint(600, 300))
-    {
-        Wired w{};
-        w.pIn = d.Block(BT_IN, 100, 100);
-        w.pOut = d.Block(BT_OUT, ptOut.x, ptOut.y);
-        w.pLine = d.Wire(w.pIn, 10, w.pOut, 0);
-        w.ptOutput = PinCentre(w.pIn, 10);
-        w.ptInput = PinCentre(w.pOut, 0);
-        return w;
-    }
-
-    static void Separate(EditDocument& d, CConnectLineObj* pLine)
-    {
-        d.View().Selection().Clear(SELECTION_ALL);
-        d.Select(pLine);
-        d.View().SetCurrentObjects(nullptr, pLine, nullptr);
-        d.View().SeparateLine();
-    }
-};
+using ConnectorPairTest = EditingTest;
 
 TEST_F(ConnectorPairTest, SearchOrderRunsOutwardInRings)
 {

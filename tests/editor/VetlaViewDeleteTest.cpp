@@ -119,10 +119,8 @@ TEST_F(DeleteTest, AConnectorTakesItsPartnerAndThePairsWires)
     for (const bool bByWire : {false, true}) {
         EditDocument& d = NewDocument();
         Activate(d);
-        CBlockObj* pIn = d.Block(BT_IN, 100, 100);
-        CBlockObj* pOut = d.Block(BT_OUT, 600, 300);
-        d.View().SetCurrentObjects(nullptr, d.Wire(pIn, 10, pOut, 0), nullptr);
-        d.View().SeparateLine();
+        const Wired w = Build(d);
+        Separate(d, w.pLine);
         ASSERT_EQ(d.Blocks().size(), 4u);
         CBlockObj* pMale = d.Doc().FindBlockByNumber(NUM_MALE);
         ASSERT_NE(pMale, nullptr);
@@ -133,7 +131,7 @@ TEST_F(DeleteTest, AConnectorTakesItsPartnerAndThePairsWires)
             Delete(d, pMale);
         EXPECT_EQ(d.Blocks().size(), 2u) << bByWire;
         EXPECT_TRUE(d.Lines().empty()) << bByWire;
-        EXPECT_EQ(pOut->m_nPinSource[0], LINK_OPEN);
+        EXPECT_EQ(w.pOut->m_nPinSource[0], LINK_OPEN);
         EXPECT_TRUE(DiagramIsConsistent(d.Doc(), &d.View()));
     }
 }

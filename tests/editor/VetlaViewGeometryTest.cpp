@@ -102,13 +102,10 @@ TEST_F(ViewGeometry, DocumentPointsMapToThePixelsOfTheZoom)
     }
 }
 
-TEST_F(ViewGeometry, ClicksConvertToDocumentPointsByTruncation)
+// A click's point under the zoom is checked as the mouse sends it (VetlaViewMouseTest).
+TEST_F(ViewGeometry, ClientRectsConvertToDocumentRects)
 {
-    m_view.SetZoom(2.0f);
-    EXPECT_EQ(m_view.ClientToDoc(CPoint(100, 60)), CPoint(50, 30));
     m_view.SetZoom(0.75f);
-    EXPECT_EQ(m_view.ClientToDoc(CPoint(100, 60)), CPoint(133, 80));
-
     CRect rect(0, 0, 150, 75);
     m_view.ClientToDocRect(rect);
     EXPECT_EQ(rect, CRect(0, 0, 200, 100));

@@ -145,61 +145,47 @@ protected:
     }
 };
 
-TEST_F(LadLoopTest, ParallelBranchesIntoACoilAreAllowed)
-{
-    CBlockObj* pA = Block(BT_MAKE, 100, 40);
-    CBlockObj* pB = Block(BT_MAKE, 100, 140);
-    CBlockObj* pCoil = Block(BT_RELAY_COIL, 300, 40);
-    Wire(m_pRail, 10, pA, 0);
-    Wire(m_pRail, 10, pB, 0);
-    Wire(pA, 10, pCoil, 0);
-    CConnectLineObj* pNew = Wire(pB, 10, pCoil, 0);
-    EXPECT_EQ(Verdict(pNew), 0);
-    ExpectMarksCleared();
-}
+// Rungs from the rail (-1 as a wire's first block); each new wire is kept in the diagram, as the
+// wire tool keeps it while it asks. A contact's operand is a block's index or an operand of its own.
+struct LadLoopCase {
+    const char* pszName;
+    std::vector<int> types;
+    std::vector<std::array<int, 2>> operands;  // the contact and what it reads
+    std::vector<std::array<int, 4>> wires;
+    std::vector<std::array<int, 5>> asks;
+};
 
-TEST_F(LadLoopTest, AWireBackToAnEarlierContactIsALoop)
+TEST_F(LadLoopTest, AWireBackIntoItsOwnRungIsALoop)
 {
-    CBlockObj* pA = Block(BT_MAKE, 100, 40);
-    CBlockObj* pB = Block(BT_MAKE, 200, 40);
-    CBlockObj* pCoil = Block(BT_RELAY_COIL, 300, 40);
-    Wire(m_pRail, 10, pA, 0);
-    Wire(pA, 10, pB, 0);
-    Wire(pB, 10, pCoil, 0);
-    CConnectLineObj* pNew = Wire(pB, 10, pA, 0);
-    EXPECT_EQ(Verdict(pNew), 1);
-    ExpectMarksCleared();
-}
-
-// A function block ends its rung; a contact of its own in the rung that feeds it reads its
-// output back into its input.
-TEST_F(LadLoopTest, ARungThatFeedsAFunctionBlockThroughItsOwnContactIsALoop)
-{
-    CBlockObj* pTimer = Block(BT_DPR, 300, 40);
-    CBlockObj* pOwn = Block(BT_MAKE, 100, 40);
-    CBlockObj* pOther = Block(BT_MAKE, 100, 140);
-    CBlockObj* pTimer2 = Block(BT_DPR, 300, 140);
-    pOwn->m_nOperand = pTimer->m_nNumber;
-    pOther->m_nOperand = pTimer2->m_nNumber;
-    Wire(m_pRail, 10, pOwn, 0);
-    Wire(m_pRail, 10, pOther, 0);
-    EXPECT_EQ(Verdict(Wire(pOther, 10, pTimer, 0)), 0) << "a contact of another timer";
-    ExpectMarksCleared();
-    EXPECT_EQ(Verdict(Wire(pOwn, 10, pTimer, 1)), 1);
-    ExpectMarksCleared();
-}
-
-// The contact reading the function block may sit further up the rung, behind another contact.
-TEST_F(LadLoopTest, TheOwnContactIsFoundFurtherUpTheRung)
-{
-    CBlockObj* pTimer = Block(BT_DPR, 400, 40);
-    CBlockObj* pOwn = Block(BT_MAKE, 100, 40);
-    CBlockObj* pMid = Block(BT_BREAK, 250, 40);
-    pOwn->m_nOperand = pTimer->m_nNumber;
-    pMid->m_nOperand = NUM_INPUT;
-    Wire(m_pRail, 10, pOwn, 0);
-    Wire(pOwn, 10, pMid, 0);
-    EXPECT_EQ(Verdict(Wire(pMid, 10, pTimer, 0)), 1);
+    const LadLoopCase cases[] = {
+        {"parallel branches into a coil", {BT_MAKE, BT_MAKE, BT_RELAY_COIL}, {},
+         {{-1, 10, 0, 0}, {-1, 10, 1, 0}, {0, 10, 2, 0}}, {{1, 10, 2, 0, 0}}},
+        {"back to an earlier contact", {BT_MAKE, BT_MAKE, BT_RELAY_COIL}, {},
+         {{-1, 10, 0, 0}, {0, 10, 1, 0}, {1, 10, 2, 0}}, {{1, 10, 0, 0, 1}}},
+        // A function block ends its rung; a contact of its own in the rung that feeds it reads its
+        // output back into its input, a contact of another timer does not.
+        {"a function block through its own contact", {BT_DPR, BT_MAKE, BT_MAKE, BT_DPR}, {{1, 0}, {2, 3}},
+         {{-1, 10, 1, 0}, {-1, 10, 2, 0}}, {{2, 10, 0, 0, 0}, {1, 10, 0, 1, 1}}},
+        // The contact reading the function block may sit further up the rung, behind another contact.
+        {"the own contact further up the rung", {BT_DPR, BT_MAKE, BT_BREAK}, {{1, 0}, {2, NUM_INPUT}},
+         {{-1, 10, 1, 0}, {1, 10, 2, 0}}, {{2, 10, 0, 0, 1}}},
+    };
+    for (const LadLoopCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Doc().DeleteContents();
+        Doc().m_powerBusList.AddTail(m_pRail = new CPowerBusObj(BT_POWERBUS));
+        std::vector<CBlockObj*> blocks;
+        for (int nType : c.types)
+            blocks.push_back(Block(nType, 100 + 150 * int(blocks.size()), 40));
+        for (const auto& [nContact, nRead] : c.operands)
+            blocks[nContact]->m_nOperand = nRead < NUM_INPUT ? blocks[nRead]->m_nNumber : nRead;
+        for (const auto& [nFrom, nFromPin, nTo, nToPin] : c.wires)
+            Wire(nFrom < 0 ? m_pRail : blocks[nFrom], nFromPin, blocks[nTo], nToPin);
+        for (const auto& [nFrom, nFromPin, nTo, nToPin, nVerdict] : c.asks) {
+            EXPECT_EQ(Verdict(Wire(blocks[nFrom], nFromPin, blocks[nTo], nToPin)), nVerdict) << nFrom << " -> " << nTo;
+            ExpectMarksCleared();
+        }
+    }
 }
 
 }  // namespace

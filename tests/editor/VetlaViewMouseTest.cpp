@@ -361,6 +361,7 @@ TEST_F(MouseEditing, MomentaryPushButtonsFollowTheButton)
         const int nIdle = pBlock->m_nPinValue[BLOCK_FIRST_OUTPUT];
         Down(BlockCentre(pBlock));
         EXPECT_EQ(pBlock->m_nPinValue[BLOCK_FIRST_OUTPUT], 1 - nIdle) << "pressed";
+        EXPECT_EQ(pBlock->m_bPinChanged[BLOCK_FIRST_OUTPUT], 1) << "the Inputs bar hears of it";
         pBlock->m_bPinChanged[BLOCK_FIRST_OUTPUT] = 0;
         Up(BlockCentre(pBlock));
         EXPECT_EQ(pBlock->m_nPinValue[BLOCK_FIRST_OUTPUT], nIdle) << "released";

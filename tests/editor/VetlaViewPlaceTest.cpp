@@ -338,14 +338,10 @@ void PlaceEveryPaletteType(int nDocType, WORD wHardware)
     EXPECT_TRUE(DiagramIsConsistent(active.Doc(), &active.View()));
 }
 
-TEST(PlaceEveryPaletteType, InAnFbdDocumentOfEachGeneration)
+TEST(PlaceEveryPaletteType, InAnFbdDocumentOfEachGenerationAndALadDocument)
 {
     PlaceEveryPaletteType(DOC_TYPE_FBD, kOlderHardware);
     PlaceEveryPaletteType(DOC_TYPE_FBD, kWifiHardware);
-}
-
-TEST(PlaceEveryPaletteType, InALadDocument)
-{
     PlaceEveryPaletteType(DOC_TYPE_LAD, kNewerHardware);
 }
 

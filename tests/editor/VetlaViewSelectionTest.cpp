@@ -204,22 +204,9 @@ TEST_F(Selection, PressOnABlockSelectsItAloneAndStartsABlockDrag)
     EXPECT_TRUE(Consistent());
 }
 
-TEST_F(Selection, ControlClickOnASelectedBlockDropsItAndStillDragsTheRest)
-{
-    CBlockObj* pA = Block(BT_AND, 100, 100);
-    CBlockObj* pB = Block(BT_AND, 300, 100);
-    Select(pA);
-    Select(pB);
-    View().SetCurrentObjects(pA, nullptr, nullptr);
-    EXPECT_EQ(Press({110, 110}, MK_CONTROL), EDIT_MODE_DRAG_BLOCKS);
-    EXPECT_EQ(pA->m_bSelected, 0);
-    EXPECT_FALSE(View().Selection().Contains(pA));
-    EXPECT_TRUE(View().Selection().Contains(pB));
-    EXPECT_EQ(View().CurrentBlock(), nullptr);
-    EXPECT_TRUE(Consistent());
-}
-
-TEST_F(Selection, ControlClickOnAnUnselectedBlockAddsItWithoutADrag)
+// Control adds an unselected block without a drag; on a selected one it drops the block and the
+// press still drags the rest.
+TEST_F(Selection, ControlClickTogglesABlockAndDragsWhatStaysSelected)
 {
     CBlockObj* pA = Block(BT_AND, 100, 100);
     CBlockObj* pB = Block(BT_AND, 300, 100);
@@ -228,6 +215,12 @@ TEST_F(Selection, ControlClickOnAnUnselectedBlockAddsItWithoutADrag)
     EXPECT_TRUE(View().Selection().Contains(pA));
     EXPECT_TRUE(View().Selection().Contains(pB));
     EXPECT_EQ(View().CurrentBlock(), pA);
+    EXPECT_TRUE(Consistent());
+    EXPECT_EQ(Press({110, 110}, MK_CONTROL), EDIT_MODE_DRAG_BLOCKS);
+    EXPECT_EQ(pA->m_bSelected, 0);
+    EXPECT_FALSE(View().Selection().Contains(pA));
+    EXPECT_TRUE(View().Selection().Contains(pB));
+    EXPECT_EQ(View().CurrentBlock(), nullptr);
     EXPECT_TRUE(Consistent());
 }
 

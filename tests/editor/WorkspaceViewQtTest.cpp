@@ -12,9 +12,7 @@
 #include "platform/ui/Wnd.h"
 #include "support/QtTestInput.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -97,13 +95,7 @@ TEST_F(WorkspaceViewQtTest, TheOffScreenPaintReachesTheWindow)
 TEST_F(WorkspaceViewQtTest, AClickOnABoxSelectsItsType)
 {
     m_pView->m_nCategory = PALETTE_TAB_MATH;
-    const QPointF local(20, 46 * 2 + 25);
-    QMouseEvent press(QEvent::MouseButtonPress, local, m_pWidget->mapToGlobal(local), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_pWidget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, m_pWidget->mapToGlobal(local), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(m_pWidget, &release);
+    QtClick(m_pWidget, QPointF(20, 46 * 2 + 25));
     EXPECT_EQ(m_host.m_nFlag, 1);
     EXPECT_EQ(m_host.m_nType, BT_MOD);
     EXPECT_EQ(m_pView->m_nSelectedType, BT_MOD);
