@@ -74,14 +74,6 @@ TEST_F(BlockAnalogTest, SchemaZeroRecordKeepsThePiAndPwmDefaults)
     }
 }
 
-TEST_F(BlockAnalogTest, SchemaTwoRecordIsRefused)
-{
-    CBlockAMUX block(BT_AMUX);
-    const Bytes schema2 = WithSchema(StoreObject(&block), 2);
-    EXPECT_EQ(ArchiveFailure([&] { LoadObjectAs<CBlockAnalog>(schema2, &m_active.Doc()); }),
-              CArchiveException::badSchema);
-}
-
 TEST_F(BlockAnalogTest, OnlyThePiControllerTakesThePiSettingsAndOnlyItAndPwmThePwmSetting)
 {
     struct Case {

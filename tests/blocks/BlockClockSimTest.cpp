@@ -25,16 +25,10 @@ struct Moment {
     int nMinute;
 };
 
+// Its weekday, 3, is deliberately wrong for most dates.
 SYSTEMTIME ClockAt(const Moment& m)
 {
-    SYSTEMTIME st = {};
-    st.wYear = WORD(m.nYear);
-    st.wMonth = WORD(m.nMonth);
-    st.wDay = WORD(m.nDay);
-    st.wHour = WORD(m.nHour);
-    st.wMinute = WORD(m.nMinute);
-    st.wDayOfWeek = 3;  // deliberately wrong for most dates
-    return st;
+    return {WORD(m.nYear), WORD(m.nMonth), 3, WORD(m.nDay), WORD(m.nHour), WORD(m.nMinute), 0, 0};
 }
 
 int StateAt(TestDocument& active, CBlockObj& timer, const Moment& m)

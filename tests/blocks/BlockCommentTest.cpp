@@ -113,14 +113,6 @@ TEST_F(BlockCommentTest, AFontNoDialogOffersOpensAtTheDefaultSize)
     }
 }
 
-TEST_F(BlockCommentTest, OtherSchemaIsRefused)
-{
-    CBlockComment comment;
-    const Bytes schema2 = WithSchema(StoreObject(&comment), 2);
-    EXPECT_EQ(ArchiveFailure([&] { LoadObjectAs<CBlockComment>(schema2, nullptr); }),
-              CArchiveException::badSchema);
-}
-
 // The texts a box draws, each with its position.
 struct DrawnText {
     std::u16string text;

@@ -107,30 +107,22 @@ TEST_F(HoursCounter, IntervalRunsOutAndResetRestoresIt)
 }
 
 // A run starts from the stored operating time with the whole interval to go, whatever the
-// last run left.
-TEST_F(HoursCounter, ARunStartsFromTheStoredTimes)
+// last run left. MI 1:30 with OT 5:10 leaves 0:50 to go once scanned, in the first run and in
+// every run after it.
+TEST_F(HoursCounter, EveryRunStartsFromTheStoredTimesAndDerivesTheTimeToGoAfresh)
 {
     Counter().m_nParam[HCOUNTER_MI_MINUTES_PARAM] = 30;
     Counter().m_nParamEx[HCOUNTER_OT_HOURS_PARAMEX] = 5;
     Counter().m_nParamEx[HCOUNTER_OT_MINUTES_PARAMEX] = 10;
     Counter().m_nOTMinutes = 999;
     Counter().m_nMNMinutes = 3;
-    m_rig.Sim().Start();
-    EXPECT_EQ(Counter().m_nOTMinutes, 310);
-    EXPECT_EQ(Counter().m_nOTStart, 310);
-    EXPECT_EQ(Counter().m_nMNMinutes, 90);
-}
-
-// MI 1:30 with OT 5:10 leaves 0:50 to go, in the first run and in every run after it.
-TEST_F(HoursCounter, EveryRunDerivesTheTimeToGoAfresh)
-{
-    Counter().m_nParam[HCOUNTER_MI_MINUTES_PARAM] = 30;
-    Counter().m_nParamEx[HCOUNTER_OT_HOURS_PARAMEX] = 5;
-    Counter().m_nParamEx[HCOUNTER_OT_MINUTES_PARAMEX] = 10;
     for (int nRun = 1; nRun <= 2; ++nRun) {
         m_rig.Sim().Start();
+        EXPECT_EQ(Counter().m_nOTMinutes, 310) << "run " << nRun;
+        EXPECT_EQ(Counter().m_nOTStart, 310);
+        EXPECT_EQ(Counter().m_nMNMinutes, 90);
         m_rig.Scan({0, 1, 0});
-        EXPECT_EQ(Counter().m_nMNMinutes, 50) << "run " << nRun;
+        EXPECT_EQ(Counter().m_nMNMinutes, 50);
     }
 }
 

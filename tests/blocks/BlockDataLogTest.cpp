@@ -69,7 +69,9 @@ TEST_F(BlockDataLogTest, StoredCountIsTheNumberOfItemsWritten)
     EXPECT_EQ(pLoaded->m_nParam[DATALOG_COUNT_PARAM], 3);
 }
 
-TEST_F(BlockDataLogTest, CountZeroLoadsNoItemsEvenWhenItemsFollow)
+// A count of zero loads no items even when items follow; a count outside the log's capacity is
+// refused.
+TEST_F(BlockDataLogTest, CountZeroLoadsNoItemsAndACountOutsideTheCapacityIsRefused)
 {
     const Bytes bytes = RecordWithCount(0, 2);
     std::unique_ptr<CBlockDataLog> pLoaded;
@@ -78,10 +80,6 @@ TEST_F(BlockDataLogTest, CountZeroLoadsNoItemsEvenWhenItemsFollow)
     });
     ASSERT_TRUE(pLoaded);
     EXPECT_TRUE(pLoaded->m_arrLogItems.IsEmpty());
-}
-
-TEST_F(BlockDataLogTest, CountOutsideTheLogsCapacityIsRefused)
-{
     for (int nCount : {-1, DATALOG_MAX_ITEMS + 1, 0x7FFFFFFF}) {
         const Bytes bytes = RecordWithCount(nCount, 1);
         EXPECT_EQ(ArchiveFailure([&] { LoadObjectAs<CBlockDataLog>(bytes, &m_active.Doc()); }),

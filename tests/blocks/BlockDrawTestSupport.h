@@ -67,6 +67,15 @@ protected:
         return nullptr;
     }
 
+    // The texts drawn, in drawing order.
+    std::vector<std::u16string> Texts() const
+    {
+        std::vector<std::u16string> texts;
+        for (const DrawRecord* pRecord : OfKind(DrawKind::Text))
+            texts.push_back(pRecord->text);
+        return texts;
+    }
+
     const DrawRecord* FindText(const std::u16string& text) const
     {
         for (const DrawRecord& record : Records()) {

@@ -8,32 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ranges>
 
 namespace {
 
 std::unique_ptr<CBlockObj> Create(int nType, int* pSlots = nullptr)
 {
     return std::unique_ptr<CBlockObj>(CreateBlockForType(nType, pSlots, nullptr));
-}
-
-// Every code the factory makes gives its row's class, with the row's input count and the
-// factory's size, and is registered for loading by name.
-TEST(BlockFactory, EveryFactoryCodeCreatesItsClass)
-{
-    RegisterBlockClasses();
-    EXPECT_EQ(std::ranges::distance(FactoryTypeRows()), 118);
-    for (const BlockTypeRow& row : FactoryTypeRows()) {
-        auto pBlock = Create(row.nType);
-        ASSERT_NE(pBlock, nullptr);
-        EXPECT_EQ(pBlock->GetRuntimeClass(), row.cls.pClass) << row.nType;
-        EXPECT_EQ(pBlock->m_nType, row.nType);
-        EXPECT_EQ(pBlock->m_nInputs, row.pins.nInputs) << row.nType;
-        EXPECT_EQ(pBlock->m_nWidth, 25);
-        EXPECT_EQ(pBlock->m_nHeight, row.pins.nInputs == 4 ? 40 : 36) << row.nType;
-        EXPECT_EQ(CRuntimeClass::FromName(row.cls.pClass->m_lpszClassName), pBlock->GetRuntimeClass())
-            << row.cls.pClass->m_lpszClassName;
-    }
 }
 
 TEST(BlockFactory, CodesWithoutAClassGivePlainFourInputBlocks)

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // Warning time T! and warning length T!L, in the base of the OFF setpoint.

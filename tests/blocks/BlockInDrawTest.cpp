@@ -11,13 +11,6 @@ namespace {
 
 class InputDraw : public BlockDrawTest {
 protected:
-    std::vector<std::u16string> Texts() const
-    {
-        std::vector<std::u16string> texts;
-        for (const DrawRecord* pRecord : OfKind(DrawKind::Text))
-            texts.push_back(pRecord->text);
-        return texts;
-    }
     const DrawRecord* LastText() const
     {
         const auto texts = OfKind(DrawKind::Text);
@@ -57,9 +50,9 @@ TEST_F(InputDraw, OwnInputsShowTheirVoltageOthersOnlyTheirState)
     }
 }
 
-TEST_F(InputDraw, ShiftBitsLowAndHighDrawNoLabel)
+TEST_F(InputDraw, ShiftBitsConstantsFlagsAndOpenConnectorsDrawNoLabel)
 {
-    for (int nType : {BT_SHIFT, BT_LOW, BT_HIGH}) {
+    for (int nType : {BT_SHIFT, BT_LOW, BT_HIGH, BT_FLAG, BT_OPENX}) {
         m_surface.Clear();
         CBlockObj* pBlock = Place(nType, 9000);
         pBlock->DrawStateLabel(nullptr, &m_dc);

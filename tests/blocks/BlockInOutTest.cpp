@@ -194,7 +194,7 @@ TEST(BlockInOut, AnalogOutputsKeepTheSigned16BitInputValue)
     EXPECT_EQ(pAq->m_nHeldValue, 70000 - 65536);
 }
 
-TEST(BlockInOut, ConstantsKeepTheirLevelInEveryScan)
+TEST(BlockInOut, ConstantsKeepTheirLevelInEveryScanAndALoadedHighIsOne)
 {
     SimDriver sim;
     auto* pHigh = sim.Add(new CBlockHigh(BT_HIGH), NUM_HIGH);
@@ -205,12 +205,7 @@ TEST(BlockInOut, ConstantsKeepTheirLevelInEveryScan)
         EXPECT_EQ(SimDriver::State(pHigh), 1);
         EXPECT_EQ(SimDriver::State(pLow), 0);
     }
-}
-
-// A hi block read back from a record is 1 before any simulation resets it.
-TEST(BlockInOut, LoadedHighBlockIsOne)
-{
-    TestDocument active;
+    // A hi block read back from a record is 1 before any simulation resets it.
     CBlockHigh high(BT_HIGH);
     auto pLoaded = LoadObject(StoreObject(&high));
     EXPECT_EQ(static_cast<CBlockObj*>(pLoaded.get())->m_nPinValue[BLOCK_FIRST_OUTPUT], 1);

@@ -226,20 +226,13 @@ INSTANTIATE_TEST_SUITE_P(ListWalkAndIndex, LadderParallel, testing::Bool());
 TEST(LadderStart, ElementsStartAsTheirOperandsAre)
 {
     SimDriver sim(DOC_TYPE_LAD);
-    auto* pOnHigh = sim.Add(new CBlockMake(BT_MAKE), 8950);
-    pOnHigh->m_nOperand = NUM_HIGH;
-    auto* pOnInput = sim.Add(new CBlockMake(BT_MAKE), 8951);
-    pOnInput->m_nOperand = NUM_INPUT;
-    auto* pBreak = sim.Add(new CBlockBreak(BT_BREAK), 8952);
-    pBreak->m_nOperand = NUM_INPUT + 1;
-    auto* pBreakOnHigh = sim.Add(new CBlockBreak(BT_BREAK), 8953);
-    pBreakOnHigh->m_nOperand = NUM_HIGH + 1;
-    auto* pInverted = sim.Add(new CBlockInvOut(BT_INV_OUT), 8954);
-    pInverted->m_nOperand = NUM_OUTPUT;
-    auto* pInvertedOnX = sim.Add(new CBlockInvOut(BT_INV_OUT), 8955);
-    pInvertedOnX->m_nOperand = NUM_OPENX;
-    auto* pAnalog = sim.Add(new CBlockAContact(BT_ACONTACT), 8956);
-    pAnalog->m_nOperand = NUM_ANALOG_IN;
+    auto* pOnHigh = AddElement<CBlockMake>(sim, BT_MAKE, 8950, NUM_HIGH, nullptr);
+    auto* pOnInput = AddElement<CBlockMake>(sim, BT_MAKE, 8951, NUM_INPUT, nullptr);
+    auto* pBreak = AddElement<CBlockBreak>(sim, BT_BREAK, 8952, NUM_INPUT + 1, nullptr);
+    auto* pBreakOnHigh = AddElement<CBlockBreak>(sim, BT_BREAK, 8953, NUM_HIGH + 1, nullptr);
+    auto* pInverted = AddElement<CBlockInvOut>(sim, BT_INV_OUT, 8954, NUM_OUTPUT, nullptr);
+    auto* pInvertedOnX = AddElement<CBlockInvOut>(sim, BT_INV_OUT, 8955, NUM_OPENX, nullptr);
+    auto* pAnalog = AddElement<CBlockAContact>(sim, BT_ACONTACT, 8956, NUM_ANALOG_IN, nullptr);
     pAnalog->m_nPinSource[0] = 52;
     pAnalog->m_nHeldValue = 77;
     sim.Doc().m_mapOperandSim.SetAt(NUM_INPUT + 1, OperandSimRecord{0, 40, 5, 90, SIM_INPUT_FREQUENCY});

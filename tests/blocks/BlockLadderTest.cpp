@@ -95,7 +95,7 @@ TEST_F(BlockLadderTest, OnlyAnotherAnalogOutputKeepsAnAnalogOutputsComment)
 }
 
 // Another document may hold the same operand with a comment of its own: an element that goes
-// cleans its own document's map.
+// cleans its own document's map, and one without a document no map.
 TEST_F(BlockLadderTest, DestructorCleansItsOwnDocumentOnly)
 {
     CVetlaDoc& own = m_active.Doc();
@@ -109,6 +109,14 @@ TEST_F(BlockLadderTest, DestructorCleansItsOwnDocumentOnly)
     Delete(own, pContact);
     EXPECT_FALSE(HasComment(own, 102));
     EXPECT_TRUE(HasComment(other, 102));
+
+    // An element without a document touches no map.
+    auto pLoose = std::make_unique<CBlockMake>(BT_MAKE);
+    EXPECT_EQ(pLoose->GetDocument(), nullptr);
+    pLoose->m_nOperand = 103;
+    own.m_mapOperandComment.SetAt(103, _T("kept"));
+    pLoose.reset();
+    EXPECT_TRUE(HasComment(own, 103));
 }
 
 TEST_F(BlockLadderTest, LoadedElementBelongsToTheArchivesDocument)
@@ -166,16 +174,6 @@ TEST_F(BlockLadderTest, EmptyingTheDocumentRemovesWhatDeletingOneByOneRemoves)
         for (const int nOperand : operands)
             EXPECT_EQ(HasComment(emptied, nOperand), HasComment(oneByOne, nOperand)) << nOperand;
     }
-}
-
-TEST_F(BlockLadderTest, ElementWithoutADocumentTouchesNoMap)
-{
-    auto pContact = std::make_unique<CBlockMake>(BT_MAKE);
-    EXPECT_EQ(pContact->GetDocument(), nullptr);
-    pContact->m_nOperand = 103;
-    m_active.Doc().m_mapOperandComment.SetAt(103, _T("kept"));
-    pContact.reset();
-    EXPECT_TRUE(HasComment(m_active.Doc(), 103));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 namespace {
 
 // A gate whose inputs are wired to hi and lo blocks as the values list says (1 hi, 0 lo,
-// -1 left open), stepped once.
-int GateAfterOneScan(int nType, std::initializer_list<int> values, int nNegatedPin = -1)
+// -1 left open), the negation of pin nFlippedPin flipped, stepped once.
+int GateAfterOneScan(int nType, std::initializer_list<int> values, int nFlippedPin = -1)
 {
     SimDriver sim;
     auto* pHigh = sim.Add(new CBlockHigh(BT_HIGH), NUM_HIGH);
@@ -29,8 +29,8 @@ int GateAfterOneScan(int nType, std::initializer_list<int> values, int nNegatedP
             SimDriver::Connect(nValue ? static_cast<CBlockObj*>(pHigh) : pLow, pGate, nPin);
         ++nPin;
     }
-    if (nNegatedPin >= 0)
-        pGate->m_bPinInvert[nNegatedPin] = 1;
+    if (nFlippedPin >= 0)
+        pGate->m_bPinInvert[nFlippedPin] ^= 1;
     sim.Start();
     sim.Scan();
     return SimDriver::State(pGate);
@@ -40,10 +40,11 @@ struct GateCase {
     int nType;
     std::initializer_list<int> values;
     int nExpected;
-    int nNegatedPin = -1;
+    int nFlippedPin = -1;
 };
 
-// A negated input is read after negation: a negated open input reads 0.
+// A negated input is read after negation: a negated open input reads 0. A NAND without its
+// output negation is a plain AND.
 TEST(BlockLogic, GatesWithOpenConnectedAndNegatedInputs)
 {
     const GateCase cases[] = {
@@ -53,21 +54,11 @@ TEST(BlockLogic, GatesWithOpenConnectedAndNegatedInputs)
         {BT_XOR, {1, 1}, 0},            {BT_XOR, {1, -1}, 1},          {BT_XOR, {-1, -1}, 0},
         {BT_NOT, {-1}, 0},              {BT_NOT, {0}, 1},              {BT_NOT, {1}, 0},
         {BT_AND, {-1, -1, -1, -1}, 0, 2}, {BT_AND, {1, 0, -1, -1}, 1, 1},
-        {BT_OR, {-1, -1, -1, -1}, 1, 3},
+        {BT_OR, {-1, -1, -1, -1}, 1, 3}, {BT_NAND, {-1, -1, -1, -1}, 1, BLOCK_FIRST_OUTPUT},
     };
     for (const GateCase& c : cases)
-        EXPECT_EQ(GateAfterOneScan(c.nType, c.values, c.nNegatedPin), c.nExpected)
-            << c.nType << " negated pin " << c.nNegatedPin;
-}
-
-TEST(BlockLogic, NandWithoutOutputNegationIsAPlainAnd)
-{
-    SimDriver sim;
-    auto* pGate = sim.Add(new CBlockLogic(BT_NAND), NUM_FUNCTION_BLOCK);
-    pGate->m_bPinInvert[BLOCK_FIRST_OUTPUT] = 0;
-    sim.Start();
-    sim.Scan();
-    EXPECT_EQ(SimDriver::State(pGate), 1);
+        EXPECT_EQ(GateAfterOneScan(c.nType, c.values, c.nFlippedPin), c.nExpected)
+            << c.nType << " flipped pin " << c.nFlippedPin;
 }
 
 // Two inputs into one gate; the states of the gate over a sequence of input pairs.

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <array>
+#include <initializer_list>
 
+namespace {
 
 class BlockMSGTEXTTest : public testing::Test {
 protected:
@@ -261,47 +263,30 @@ TEST_F(BlockMSGTEXTTest, CopyDuplicatesElementsAndTakesWhatTheGenerationShows)
     }
 }
 
-class BlockMSGTEXTSim : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_pEnable = m_sim.Add(new CBlockObj(BT_IN, 0), 100);
-        m_pText = m_sim.Add(new CBlockMSGTEXT(BT_MSGTEXT), 9000);
-        SimDriver::Connect(m_pEnable, m_pText, 0);
-        m_sim.Start();
-    }
-
-    struct Step {
-        int nEnable;
-        int nAwaitingAck;
-        int nState;
-    };
-    void ExpectStates(std::initializer_list<Step> steps)
-    {
-        for (const Step& step : steps) {
-            SimDriver::SetInput(m_pEnable, step.nEnable);
-            m_pText->m_bAwaitingAck = step.nAwaitingAck;
-            m_sim.Scan();
-            EXPECT_EQ(SimDriver::State(m_pText), step.nState)
-                << "enable " << step.nEnable << " awaiting " << step.nAwaitingAck;
-        }
-    }
-
-    SimDriver m_sim;
-    CBlockObj* m_pEnable = nullptr;
-    CBlockMSGTEXT* m_pText = nullptr;
-};
-
-TEST_F(BlockMSGTEXTSim, MessageFollowsItsEnableUnlessItAwaitsAcknowledgement)
+TEST(BlockMSGTEXTSim, MessageFollowsItsEnableUnlessItAwaitsAcknowledgement)
 {
-    m_pText->m_nParamEx[MSGTEXT_ACK_PARAMEX] = 1;
-    ExpectStates({{1, 0, 1}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}});
-    EXPECT_EQ(m_pText->m_bShown, 1) << "a message asking for acknowledgement is marked";
-    EXPECT_EQ(m_pText->m_nParam[BLOCK_RETENTIVE_PARAM], 0) << "in the run, not in its stored words";
+    SimDriver sim;
+    CBlockObj* pEnable = sim.Add(new CBlockObj(BT_IN, 0), 100);
+    auto* pText = sim.Add(new CBlockMSGTEXT(BT_MSGTEXT), 9000);
+    SimDriver::Connect(pEnable, pText, 0);
+    sim.Start();
+    // Each step: the enable, whether the message awaits acknowledgement, the state after a scan.
+    const auto expectStates = [&](std::initializer_list<std::array<int, 3>> steps) {
+        for (const auto& [nEnable, nAwaitingAck, nState] : steps) {
+            SimDriver::SetInput(pEnable, nEnable);
+            pText->m_bAwaitingAck = nAwaitingAck;
+            sim.Scan();
+            EXPECT_EQ(SimDriver::State(pText), nState) << "enable " << nEnable << " awaiting " << nAwaitingAck;
+        }
+    };
+    pText->m_nParamEx[MSGTEXT_ACK_PARAMEX] = 1;
+    expectStates({{1, 0, 1}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}});
+    EXPECT_EQ(pText->m_bShown, 1) << "a message asking for acknowledgement is marked";
+    EXPECT_EQ(pText->m_nParam[BLOCK_RETENTIVE_PARAM], 0) << "in the run, not in its stored words";
     // Shown and awaiting: the falling enable and the scans after it keep the message on.
-    ExpectStates({{1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0, 1, 1}});
+    expectStates({{1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0, 1, 1}});
     // Acknowledged: the next scan follows the enable again.
-    ExpectStates({{0, 0, 0}});
+    expectStates({{0, 0, 0}});
 }
 
 }  // namespace

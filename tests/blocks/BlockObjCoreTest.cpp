@@ -59,7 +59,7 @@ TEST(BlockObjCore, UnusedPinsHaveNoRectangle)
     EXPECT_FALSE(block.GetPinRect(&rect, 10, 5));
 }
 
-TEST(BlockObjCore, HitTestPrefersTheBodyThenPinsInWalkOrder)
+TEST(BlockObjCore, HitTestPrefersTheBodyThenPinsInWalkOrderAndTakesTheRailBesideItsLine)
 {
     PlacedBlock block(1);
     EXPECT_EQ(block.HitTest(CPoint(110, 110)), 20);
@@ -69,10 +69,8 @@ TEST(BlockObjCore, HitTestPrefersTheBodyThenPinsInWalkOrder)
     EXPECT_EQ(block.HitTest(CPoint(60, 60)), -1);
     block.m_nPinKind[0] = PINKIND_NONE;  // a pin without a kind is not offered
     EXPECT_EQ(block.HitTest(CPoint(95, 118)), -1);
-}
 
-TEST(BlockObjCore, PowerRailIsClickableBesideItsLine)
-{
+    // The power rail is clickable beside its line.
     CBlockObj rail(BT_POWERBUS, 0);
     rail.m_ptPos = CPoint(10, 0);
     rail.m_nWidth = 4;

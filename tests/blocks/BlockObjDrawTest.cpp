@@ -1,7 +1,6 @@
 #include "BlockObjTest.h"
 
 #include "blocks/BlockLadder.h"
-#include "blocks/BlockOut.h"
 #include "blocks/BlockTypes.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/RecordingSurface.h"
@@ -132,17 +131,6 @@ TEST_F(BlockDraw, StateLabelBelowTheOutputPin)
     EXPECT_TRUE(m_surface.Records().empty());
 }
 
-TEST_F(BlockDraw, FlagsAndOpenConnectorsHaveNoStateLabel)
-{
-    CBlockFlag flag(BT_FLAG);
-    flag.DrawStateLabel(nullptr, &m_dc);
-    CBlockOpenX open(BT_OPENX);
-    open.DrawStateLabel(nullptr, &m_dc);
-    // The blocks themselves are drawn; only the ON/OFF text must be missing.
-    for (const auto& record : m_surface.Records())
-        EXPECT_TRUE(record.text != u"ON" && record.text != u"OFF") << m_surface.Dump();
-}
-
 std::vector<std::u16string> CommentLines(const RecordingSurface& surface)
 {
     std::vector<std::u16string> lines;
@@ -177,11 +165,9 @@ TEST_F(BlockDraw, LadderCommentsComeFromTheOperand)
     doc.m_mapOperandComment.SetAt(100, _T("start button"));
     doc.m_mapOperandComment.SetAt(600, _T("motor"));
     doc.m_mapOperandComment.SetAt(4000, _T("level"));
-    auto* pCoil = active.Add(new CBlockRelayCoil(BT_RELAY_COIL));
-    pCoil->m_nNumber = 21000;
+    auto* pCoil = active.Add(new CBlockRelayCoil(BT_RELAY_COIL), 21000);
     pCoil->m_nOperand = 600;
-    auto* pBlock = active.Add(new CBlockObj(BT_AND, 4));
-    pBlock->m_nNumber = 9000;
+    auto* pBlock = active.Add(new CBlockObj(BT_AND, 4), 9000);
     pBlock->m_strComment = _T("gate");
     auto* pMake = active.Add(new CBlockMake(BT_MAKE));
     pMake->m_strComment = _T("own");

@@ -23,7 +23,7 @@ CString FormatOf(CBlockObj& block, const CSimContext* pSim = nullptr)
     return strOut;
 }
 
-TEST(BlockObjValue, FormatTimeShowsTheRunningTimeInTheTimersBase)
+TEST(BlockObjValue, FormatTimeShowsTheRunningTimeInTheTimersBaseAndLeavesOtherClassesAlone)
 {
     CBlockDPR timer(BT_DPR);
     timer.m_nParam[TIMER_ON_BASE_PARAM] = 2;
@@ -40,6 +40,12 @@ TEST(BlockObjValue, FormatTimeShowsTheRunningTimeInTheTimersBase)
     timer.m_nParam[TIMER_ON_REF_UNIT_PARAM] = 2;
     timer.m_dRunTime = 12340.0;
     EXPECT_EQ(FormatOf(timer), CString(_T("12:34s")));
+
+    // Other classes leave the text alone.
+    CBlockObj plain(BT_SOFTKEY, 4);
+    EXPECT_EQ(FormatOf(plain), CString(_T("unchanged")));
+    CBlockSW stopwatch(BT_SW);
+    EXPECT_EQ(FormatOf(stopwatch), CString(_T("unchanged")));
 }
 
 TEST(BlockObjValue, FormatTimePicksThePhaseBaseOfEachTimer)
@@ -71,14 +77,6 @@ TEST(BlockObjValue, FormatTimePicksThePhaseBaseOfEachTimer)
     }
 }
 
-TEST(BlockObjValue, FormatTimeLeavesOtherClassesAlone)
-{
-    CBlockObj plain(BT_SOFTKEY, 4);
-    EXPECT_EQ(FormatOf(plain), CString(_T("unchanged")));
-    CBlockSW stopwatch(BT_SW);
-    EXPECT_EQ(FormatOf(stopwatch), CString(_T("unchanged")));
-}
-
 TEST(BlockObjValue, ClockTimersShowTheSimulatedDate)
 {
     TestDocument active;
@@ -99,7 +97,7 @@ double ValueOf(CBlockObj* pSource)
     return dOut;
 }
 
-TEST(BlockObjValue, GetValueAsDoubleByClass)
+TEST(BlockObjValue, GetValueAsDoubleByClassAndTimersInThePhaseBase)
 {
     CBlockDPR timer(BT_DPR);
     timer.m_nParam[TIMER_ON_BASE_PARAM] = 2;
@@ -125,10 +123,8 @@ TEST(BlockObjValue, GetValueAsDoubleByClass)
     CBlockPWM pwm(BT_PWM);  // an analog block without a readable value
     pwm.m_nValue = 5;
     EXPECT_EQ(ValueOf(&pwm), -1.0);
-}
 
-TEST(BlockObjValue, GetValueAsDoubleReadsTimersInThePhaseBase)
-{
+    // Timers are read in the base of their phase.
     CBlockMPLR onOff(BT_MPLR);
     onOff.m_nParam[TIMER_ON_BASE_PARAM] = 1;
     onOff.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;
@@ -235,7 +231,7 @@ TEST(BlockObjValue, UpdateLadderContactsFollowsTheCoil)
     EXPECT_EQ(pBreak->m_nPinValue[10], 1);
 }
 
-TEST(BlockObjValue, FormulaTextBracketsByPriority)
+TEST(BlockObjValue, FormulaTextBracketsByPriorityAndEndsAtAnUnknownOperator)
 {
     struct Case {
         int p1, p2, p3;
@@ -264,21 +260,19 @@ TEST(BlockObjValue, FormulaTextBracketsByPriority)
         EXPECT_EQ(strText, CString(c.text)) << c.p1 << c.p2 << c.p3;
         EXPECT_EQ(parts.GetSize(), 20);
     }
-}
 
-TEST(BlockObjValue, FormulaTextEndsAtAnUnknownOperator)
-{
-    CBlockAMATH math(BT_AMATH);
-    math.m_nParam[AMATH_V1_PARAM] = -5;
-    math.m_nParamEx[AMATH_V2_PARAMEX] = 2;
-    math.m_nParam[AMATH_OP1_PARAM] = 3;     // /
-    math.m_nParamEx[AMATH_OP2_PARAMEX] = 7;   // no such operator
-    math.m_nParam[AMATH_PRIO1_PARAM] = 0;
-    math.m_nParamEx[AMATH_PRIO2_PARAMEX] = 0;
-    math.m_nParamEx[AMATH_PRIO3_PARAMEX] = 0;
+    // The text ends at an unknown operator.
+    CBlockAMATH cut(BT_AMATH);
+    cut.m_nParam[AMATH_V1_PARAM] = -5;
+    cut.m_nParamEx[AMATH_V2_PARAMEX] = 2;
+    cut.m_nParam[AMATH_OP1_PARAM] = 3;     // /
+    cut.m_nParamEx[AMATH_OP2_PARAMEX] = 7;   // no such operator
+    cut.m_nParam[AMATH_PRIO1_PARAM] = 0;
+    cut.m_nParamEx[AMATH_PRIO2_PARAMEX] = 0;
+    cut.m_nParamEx[AMATH_PRIO3_PARAMEX] = 0;
     CString strText;
     CStringArray parts;
-    math.GetFormulaText(strText, parts);
+    cut.GetFormulaText(strText, parts);
     EXPECT_EQ(strText, CString(_T("-5/2")));
     EXPECT_EQ(parts[2], CString(_T("2")));
     EXPECT_TRUE(parts[3].IsEmpty());

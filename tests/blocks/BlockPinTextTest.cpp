@@ -323,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Types, PinTexts, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 // The cam lines of the weekly timer: a cam without a day shows no times, a time marked unset
-// shows dashes.
-TEST(PinTexts, WeeklyTimerCamsAtTheLastPinOnly)
+// shows dashes. They stand at the last pin only, as a message text's lines do.
+TEST(PinTexts, WeeklyTimerCamsAndMessageTextAtTheLastPinOnly)
 {
     std::unique_ptr<CBlockObj> pBlock(CreateBlockForType(BT_WT, nullptr, nullptr));
     auto& wt = As<CBlockTime>(*pBlock);
@@ -343,14 +343,11 @@ TEST(PinTexts, WeeklyTimerCamsAtTheLastPinOnly)
                             {4, u"-------"},  {5, u"--:--"},   {6, u"--:--"},  {7, u"SMTWTFS"},
                             {8, u"22:00h"},   {9, u"06:30h"}};
     EXPECT_EQ(LinesOf(BuildPinText(wt, 2, TRUE)), expected);
-}
 
-TEST(PinTexts, MessageTextAtTheLastPinOnly)
-{
-    std::unique_ptr<CBlockObj> pBlock(CreateBlockForType(BT_MSGTEXT, nullptr, nullptr));
-    pBlock->m_nParamEx[3] = 3, pBlock->m_nParamEx[4] = 1;
-    EXPECT_TRUE(BuildPinText(*pBlock, 1, TRUE).lines.empty());
-    EXPECT_EQ(LinesOf(BuildPinText(*pBlock, 2, TRUE)), (Lines{{1, u"Prio=3"}, {2, u"Quit=On"}}));
+    std::unique_ptr<CBlockObj> pText(CreateBlockForType(BT_MSGTEXT, nullptr, nullptr));
+    pText->m_nParamEx[3] = 3, pText->m_nParamEx[4] = 1;
+    EXPECT_TRUE(BuildPinText(*pText, 1, TRUE).lines.empty());
+    EXPECT_EQ(LinesOf(BuildPinText(*pText, 2, TRUE)), (Lines{{1, u"Prio=3"}, {2, u"Quit=On"}}));
 }
 
 // Words from a damaged file reach the texts unchecked: extreme values format without overflow.

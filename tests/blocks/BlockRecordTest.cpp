@@ -1,12 +1,17 @@
 #include "RecordTestSupport.h"
 
+#include "blocks/BlockAnalog.h"
+#include "blocks/BlockComment.h"
 #include "blocks/BlockFactory.h"
 #include "blocks/BlockTypeTable.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/MessageTextClasses.h"
+#include "blocks/Widget.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -108,16 +113,14 @@ int LoadCause(const Bytes& bytes)
     return ArchiveFailure([&] { LoadObject(bytes); });
 }
 
-TEST(BlockRecord, FullRecordIsByteExact)
+// The full record byte for byte; its size, and the short form's, fixed apart from the strings.
+TEST(BlockRecord, FullRecordIsByteExactAndSizesAreFixedApartFromTheStrings)
 {
     CRecordTestBlock block(812);
     FillDistinct(block);
     const Bytes stored = StoreObject(&block);
     EXPECT_EQ(RecordOf(stored, &block), ExpectedRecord(true));
-}
 
-TEST(BlockRecord, SizesAreFixedApartFromTheStrings)
-{
     CRecordTestBlock full(300);
     EXPECT_EQ(RecordOf(StoreObject(&full), &full).size(), 466u + 4 * 4);
     CBlockObj plain(811, 4);
@@ -175,12 +178,19 @@ TEST(BlockRecord, SchemaZeroRecordLoadsWithTheDefaultsOfTheMissingFields)
     EXPECT_EQ(pBlock->m_dParam, 0.0);
 }
 
-TEST(BlockRecord, SchemaTwoRaisesBadSchema)
+// A record of a later schema than its class writes is refused: the common record's, an analog
+// block's, a comment box's and a message-text element's.
+TEST(BlockRecord, ALaterSchemaRaisesBadSchema)
 {
-    CRecordTestBlock block(300);
-    Bytes stored = StoreObject(&block);
-    stored[2] = 2;
-    EXPECT_EQ(LoadCause(stored), CArchiveException::badSchema);
+    RegisterBlockClasses();
+    RegisterMessageTextClasses();
+    const CRecordTestBlock block(300);
+    const CBlockAMUX analog(BT_AMUX);
+    const CBlockComment comment;
+    const CWidget widget;
+    for (const CObject* pObject : std::initializer_list<const CObject*>{&block, &analog, &comment, &widget})
+        EXPECT_EQ(LoadCause(WithSchema(StoreObject(pObject), 2)), CArchiveException::badSchema)
+            << pObject->GetRuntimeClass()->m_lpszClassName;
 }
 
 TEST(BlockRecord, PinCountsBeyondThePinArraysAreRefused)

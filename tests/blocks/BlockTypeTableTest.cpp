@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,9 +69,12 @@ TEST(BlockTypeTable, SingleWireInputsAreInputsOnly)
 }
 
 // Each row the factory makes gives a block of the row's class and type with the row's pin
-// counts; the pin kinds name no pin beyond them.
+// counts; the pin kinds name no pin beyond them. The factory makes the same class with the
+// row's input count and its own size, and the class is registered for loading by name.
 TEST(BlockTypeTable, EveryRowsCreateFunctionMakesItsClassWithItsPinCounts)
 {
+    RegisterBlockClasses();
+    EXPECT_EQ(std::ranges::distance(FactoryTypeRows()), 118);
     for (const BlockTypeRow& row : FactoryTypeRows()) {
         std::unique_ptr<CBlockObj> pBlock(row.cls.pfnCreate(row.nType));
         ASSERT_NE(pBlock, nullptr) << row.nType;
@@ -87,6 +91,12 @@ TEST(BlockTypeTable, EveryRowsCreateFunctionMakesItsClassWithItsPinCounts)
         // The factory takes the same function.
         std::unique_ptr<CBlockObj> pFactoryBlock(CreateBlockForType(row.nType, nullptr, nullptr));
         EXPECT_EQ(pFactoryBlock->GetRuntimeClass(), row.cls.pClass) << row.nType;
+        EXPECT_EQ(pFactoryBlock->m_nType, row.nType);
+        EXPECT_EQ(pFactoryBlock->m_nInputs, row.pins.nInputs) << row.nType;
+        EXPECT_EQ(pFactoryBlock->m_nWidth, 25);
+        EXPECT_EQ(pFactoryBlock->m_nHeight, row.pins.nInputs == 4 ? 40 : 36) << row.nType;
+        EXPECT_EQ(CRuntimeClass::FromName(row.cls.pClass->m_lpszClassName), row.cls.pClass)
+            << row.cls.pClass->m_lpszClassName;
     }
 }
 

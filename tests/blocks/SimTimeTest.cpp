@@ -9,17 +9,10 @@
 
 namespace {
 
+// The weekday is left 0.
 SYSTEMTIME MakeSt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
-    SYSTEMTIME st{};
-    st.wYear = WORD(y);
-    st.wMonth = WORD(mo);
-    st.wDay = WORD(d);
-    st.wHour = WORD(h);
-    st.wMinute = WORD(mi);
-    st.wSecond = WORD(s);
-    st.wMilliseconds = WORD(ms);
-    return st;
+    return {WORD(y), WORD(mo), 0, WORD(d), WORD(h), WORD(mi), WORD(s), WORD(ms)};
 }
 
 std::string Text(const SYSTEMTIME& st)
@@ -76,7 +69,7 @@ TEST(SimTime, FloorDivCarryKeepsTheRemainderNonNegative)
     }
 }
 
-TEST(SimTime, SystemTimeToMsAtTheEpochAndBeforeIt)
+TEST(SimTime, SystemTimeToMsAtTheEpochAndBeforeItInAnyTimeZone)
 {
     SYSTEMTIME epoch = MakeSt(1970, 1, 1);
     EXPECT_EQ(SystemTimeToMs(&epoch), 0);
@@ -86,10 +79,8 @@ TEST(SimTime, SystemTimeToMsAtTheEpochAndBeforeIt)
     EXPECT_EQ(SystemTimeToMs(&zero), -1000);
     SYSTEMTIME y2000 = MakeSt(2000, 3, 1, 12, 0, 0, 5);
     EXPECT_EQ(SystemTimeToMs(&y2000), 951912000005LL);
-}
 
-TEST(SimTime, MakeTimeUtcIgnoresTheProcessTimeZone)
-{
+    // The process's time zone does not enter.
     const char* old = std::getenv("TZ");
     std::string saved = old ? old : "";
     setenv("TZ", "America/New_York", 1);

@@ -48,13 +48,10 @@ TEST_F(ValueBox, WidthAndTextsByClass)
         pBlock->m_dRunTime = c.dValue;
         m_surface.Clear();
         pBlock->DrawValue(&m_active.Sim(), &m_dc);
-        std::vector<std::u16string> texts;
-        for (const DrawRecord* pText : OfKind(DrawKind::Text))
-            texts.push_back(pText->text);
         std::vector<RECT> boxes;
         for (const DrawRecord* pBox : OfKind(DrawKind::FillRect))
             boxes.push_back(pBox->rect);
-        EXPECT_EQ(texts, c.lines) << c.nType << "\n" << Dump();
+        EXPECT_EQ(Texts(), c.lines) << c.nType << "\n" << Dump();
         ASSERT_EQ(boxes.size(), 1u) << c.nType;
         EXPECT_EQ(boxes[0].left, 100);
         EXPECT_EQ(boxes[0].right, c.nRight) << c.nType;
@@ -78,13 +75,10 @@ TEST_F(ValueBox, AnalogBlocksAddTheirSecondValue)
         analog.m_nRefValue = 42;
         m_surface.Clear();
         analog.DrawValue(&m_active.Sim(), &m_dc);
-        std::vector<std::u16string> texts;
-        for (const DrawRecord* pText : OfKind(DrawKind::Text))
-            texts.push_back(pText->text);
         std::vector<std::u16string> expected = {u"7     "};
         if (*pszSecond)
             expected.emplace_back(pszSecond);
-        EXPECT_EQ(texts, expected) << nType;
+        EXPECT_EQ(Texts(), expected) << nType;
     }
 }
 

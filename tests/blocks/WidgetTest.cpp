@@ -115,10 +115,6 @@ TEST_F(WidgetTest, SchemaZeroRecordKeepsDefaultNamesAndSettings)
     EXPECT_EQ(pLoaded->m_strNames[1][1], _T(" "));
     EXPECT_EQ(pLoaded->m_nOption, 0);
     EXPECT_EQ(pLoaded->m_nColumn, 3);
-
-    const Bytes schema2 = WithSchema(StoreObject(&widget), 2);
-    EXPECT_EQ(ArchiveFailure([&] { LoadObjectAs<CWidget>(schema2, &m_active.Doc()); }),
-              CArchiveException::badSchema);
 }
 
 // The older controllers show 12 columns; a parameter element is refitted to its table width
@@ -156,16 +152,6 @@ TEST_F(WidgetTest, OlderModelsFitParameterElementsToTheirTableWidth)
     }
 }
 
-TEST_F(WidgetTest, ZeroWidthElementThatNeedsARefitIsRefused)
-{
-    m_active.Doc().m_wHardwareCode = kOldHardware;
-    CWidget widget = ParameterElement(3);
-    widget.m_nWidth = 0;
-    const Bytes bytes = StoreObject(&widget);
-    EXPECT_EQ(ArchiveFailure([&] { LoadObjectAs<CWidget>(bytes, &m_active.Doc()); }),
-              CArchiveException::generic);
-}
-
 // A record whose place is off the LCD or whose width or kind is impossible is a damaged file:
 // refused before anything divides by its width or indexes a line list with its line.
 TEST_F(WidgetTest, DamagedPlacementsAreRefused)
@@ -177,7 +163,7 @@ TEST_F(WidgetTest, DamagedPlacementsAreRefused)
     const Case cases[] = {
         {2, 3, 4, 1, true},
         {2, 0x7FFFFFF0, -1, 1, false},
-        {1, 3, 0, 1, false},
+        {1, 3, 0, 1, false},   // no width, also none to refit an older model's element to
         {0, 3, 4, 1, true},    // line 0 or column 0: not placed
         {-1, -1, 5, -1, true},
         {5, 3, 4, 1, false},

@@ -36,10 +36,7 @@ TEST_F(CodecDiagram, ProgramNameAndPassword)
     ASSERT_TRUE(Encode().bOk);
     EXPECT_EQ(SectionBytes("K"), Cat(Bytes{'H', 'a', 'l', 'l'}, Bytes(12, 0xFF)));
     EXPECT_EQ(SectionBytes("L"), Cat(Bytes{'A', 'B'}, Bytes(14, 0xFF)));
-}
-
-TEST_F(CodecDiagram, LongPasswordKeepsEightCharacters)
-{
+    // A long password keeps eight characters.
     Doc().m_settings.strPassword = _T("123456789");
     ASSERT_TRUE(Encode().bOk);
     EXPECT_EQ(SectionBytes("L"), Cat(Bytes{'1', '2', '3', '4', '5', '6', '7', '8'}, Bytes(8, 0xFF)));

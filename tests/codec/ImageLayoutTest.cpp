@@ -73,8 +73,11 @@ TEST_F(CodecBuffers, ClearModeGivesOneBufferOf8576Bytes)
     EXPECT_TRUE(Codec().TextArea().empty());
 }
 
+// A download needs a document; it sizes buffer 1 from the program.
 TEST_F(CodecBuffers, DownloadSizesBuffer1FromTheProgram)
 {
+    EXPECT_FALSE(Codec().AllocImageBuffers(CODEC_MODE_DOWNLOAD, 0));
+    EXPECT_FALSE(Codec().AllocImageBuffers(0, 0));
     Codec().m_pDoc = &Doc();
     ASSERT_TRUE(Codec().AllocImageBuffers(CODEC_MODE_DOWNLOAD, 0));
     EXPECT_EQ(Codec().m_nImageSize1, 128);
@@ -84,12 +87,6 @@ TEST_F(CodecBuffers, DownloadSizesBuffer1FromTheProgram)
     EXPECT_EQ(Codec().Image(0)[0], 0);
     EXPECT_EQ(Codec().Wire(0)[3584], 0xFF);
     EXPECT_EQ(Codec().Wire(0)[3585], 0);
-}
-
-TEST_F(CodecBuffers, DownloadWithoutADocumentFails)
-{
-    EXPECT_FALSE(Codec().AllocImageBuffers(CODEC_MODE_DOWNLOAD, 0));
-    EXPECT_FALSE(Codec().AllocImageBuffers(0, 0));
 }
 
 TEST_F(CodecBuffers, UploadFillsEveryBufferWith0xFF)

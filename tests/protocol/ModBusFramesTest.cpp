@@ -90,8 +90,11 @@ TEST(ModBusFrames, SettingFramesByFunctionCode)
               WithCrc({0x00, 0x06, 0x23, 0xC8, 0x12, 0x34}));
 }
 
+// The bitwise form the frames are checked against gives the check string's CRC, which the
+// controller's form gives byte-swapped (ModBusTest).
 TEST(ModBusFrames, AppendCrcStopsAtTheFrameLimit)
 {
+    EXPECT_EQ(ReferenceCrc({'1', '2', '3', '4', '5', '6', '7', '8', '9'}), 0x4B37);
     const CModBus modbus;
     BYTE buf[170];
     for (int i = 0; i < 170; ++i)
@@ -107,14 +110,6 @@ TEST(ModBusFrames, AppendCrcStopsAtTheFrameLimit)
     // n counts modulo 256: 256 + 6 is a frame of 6 bytes.
     EXPECT_EQ(modbus.AppendCRC(buf, 262), 0);
     EXPECT_EQ(buf[6], BYTE(ReferenceCrc(Bytes(buf, buf + 6)) & 0xFF));
-}
-
-TEST(ModBusFrames, CrcOfCheckStringAgreesWithTheBitwiseForm)
-{
-    const CModBus modbus;
-    const BYTE check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-    EXPECT_EQ(modbus.CalcCRC(check, 9), 0x374B);
-    EXPECT_EQ(ReferenceCrc(Bytes(check, check + 9)), 0x4B37);
 }
 
 }  // namespace

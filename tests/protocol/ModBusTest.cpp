@@ -27,21 +27,17 @@ TEST(ModBusTest, CrcOfKnownFramesComesInWireOrder)
         EXPECT_EQ(modbus.CalcCRC(c.bytes.data(), int(c.bytes.size())), c.wExpected) << c.pszName;
 }
 
-TEST(ModBusTest, CrcOfNoUsableBytesIsTheStartValue)
+// A count with no usable bytes gives the start value; a count is taken as sixteen bits.
+TEST(ModBusTest, CrcCountIsTakenAsSixteenBitsAndNoUsableBytesGiveTheStartValue)
 {
     const CModBus modbus;
     const BYTE data[] = {1, 2, 3};
     EXPECT_EQ(modbus.CalcCRC(data, -1), 0xFFFF);
     EXPECT_EQ(modbus.CalcCRC(data, -65536), 0xFFFF);
     EXPECT_EQ(modbus.CalcCRC(nullptr, 3), 0xFFFF);
-}
-
-TEST(ModBusTest, CrcCountIsTakenAsSixteenBits)
-{
-    std::vector<BYTE> data(65536 + 9, 0xAA);
-    std::memcpy(data.data(), "123456789", 9);
-    const CModBus modbus;
-    EXPECT_EQ(modbus.CalcCRC(data.data(), 65536 + 9), 0x374B);
+    std::vector<BYTE> longer(65536 + 9, 0xAA);
+    std::memcpy(longer.data(), "123456789", 9);
+    EXPECT_EQ(modbus.CalcCRC(longer.data(), 65536 + 9), 0x374B);
 }
 
 }  // namespace

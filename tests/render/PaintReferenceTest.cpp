@@ -277,10 +277,6 @@ TEST_F(PaintReference, EveryTypeCodeSimulationColours)
     ExpectMatchesReference(image, "every-type-simulation");
 }
 
-}  // namespace
-
-namespace {
-
 // A date-time trigger that has fired shows its whole 12-digit time inside its value box, in the
 // machine's own font: no dark pixel of the text stands right of the box's fill.
 TEST_F(PaintReference, TheDateTimeTriggersTimeStaysInsideItsBox)

@@ -201,7 +201,7 @@ TEST(FileSystem, ModuleFileNameIsThisTestProgram)
     EXPECT_TRUE(PathFileExists(path));
 }
 
-TEST(FileSystem, CreatesRemovesAndMoves)
+TEST(FileSystem, CreatesRemovesAndMovesByUtf8Names)
 {
     ScratchFolder scratch;
     const CString folder = Path(scratch / "NorviTemp.2024");
@@ -225,6 +225,12 @@ TEST(FileSystem, CreatesRemovesAndMoves)
     EXPECT_FALSE(PathFileExists(folder));
     EXPECT_EQ(GetFileAttributes(folder), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(SetFileAttributes(folder, FILE_ATTRIBUTE_NORMAL));
+
+    // Names are UTF-8 for the system.
+    const CString named = Path(scratch / "程序 ü");
+    EXPECT_TRUE(CreateDirectory(named));
+    EXPECT_TRUE(fs::is_directory(scratch / "程序 ü"));
+    EXPECT_TRUE(RemoveDirectory(named));
 }
 
 TEST(FileSystem, ReadOnlyAttributeFollowsTheOwnersWritePermission)
@@ -261,15 +267,6 @@ TEST(FileSystem, WholeFileWritesKeepTheOwnerAndReplaceOnlyPlainFiles)
     ASSERT_EQ(mkfifo((scratch / "pipe").c_str(), 0600), 0);
     EXPECT_EQ(WriteWholeFile(Path(scratch / "pipe"), "new"), EINVAL);
     EXPECT_TRUE(fs::is_fifo(scratch / "pipe"));
-}
-
-TEST(FileSystem, NamesAreUtf8ForTheSystem)
-{
-    ScratchFolder scratch;
-    const CString folder = Path(scratch / "程序 ü");
-    EXPECT_TRUE(CreateDirectory(folder));
-    EXPECT_TRUE(fs::is_directory(scratch / "程序 ü"));
-    EXPECT_TRUE(RemoveDirectory(folder));
 }
 
 struct PatternCase {

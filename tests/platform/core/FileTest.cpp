@@ -183,14 +183,10 @@ TEST_F(FileTest, ArchiveErrorsNameTheFile)
     }
 }
 
-// The errno values that name a cause are a table; any other is a generic failure.
-TEST(FileExceptionTest, AnErrnoOutsideTheTableIsAGenericFailure)
+TEST(FileExceptionTest, AnUnknownErrnoIsGenericAndMessagesNameTheFileAndFitTheBuffer)
 {
+    // The errno values that name a cause are a table; any other is a generic failure.
     EXPECT_EQ(CFileException::ErrnoToException(ECONNRESET), CFileException::generic);
-}
-
-TEST(FileExceptionTest, MessagesNameTheFileAndFitTheBuffer)
-{
     const CFileException notFound(CFileException::fileNotFound, ENOENT, u"/x/a.dfb");
     CString text;
     EXPECT_TRUE(notFound.GetErrorMessage(text));

@@ -67,10 +67,7 @@ TEST(Geometry, IntersectRect)
         EXPECT_TRUE(SameRect(result, c.expected));
         EXPECT_TRUE(SameRect(c.a & c.b, c.expected));
     }
-}
-
-TEST(Geometry, IntersectRectMayWriteIntoAnOperand)
-{
+    // The result may be written into an operand.
     CRect a(0, 0, 10, 10);
     a &= CRect(4, 4, 20, 20);
     EXPECT_TRUE(SameRect(a, {4, 4, 10, 10}));

@@ -89,7 +89,7 @@ TEST(MessageBox, PromptFromTheStringTable)
     EXPECT_EQ(recorder.Boxes()[1].text, u"");
 }
 
-TEST(MessageBox, RecordersNestAndRestoreThePreviousHandler)
+TEST(MessageBox, RecordersNestAndHandlersAreReplacedAndReturned)
 {
     CMessageBoxRecorder outer;
     {
@@ -104,10 +104,8 @@ TEST(MessageBox, RecordersNestAndRestoreThePreviousHandler)
     ASSERT_EQ(outer.Boxes().size(), 1u);
     EXPECT_EQ(outer.Boxes()[0].text, u"outer");
     EXPECT_EQ(outer.Beeps(), std::vector<UINT>{MB_SIMPLEBEEP});
-}
 
-TEST(MessageBox, InstalledHandlerIsReplacedAndReturned)
-{
+    // An installed handler is replaced, and the one before is handed back.
     int calls = 0;
     MessageBoxHandler previous = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
         ++calls;

@@ -21,26 +21,20 @@ std::vector<int> Draw(int n)
     return v;
 }
 
-TEST(Runtime, RandStartsFromSeedOne)
+TEST(Runtime, RandStartsFromSeedOneRestartsOnSrandAndStaysInFifteenBits)
 {
     // A fresh thread has the runtime's initial seed, whatever other tests drew before.
     std::vector<int> first;
     std::thread([&] { first = Draw(5); }).join();
     EXPECT_EQ(first, (std::vector<int>{41, 18467, 6334, 26500, 19169}));
-}
 
-TEST(Runtime, SrandRestartsTheSequence)
-{
     crt::srand(1);
     EXPECT_EQ(Draw(3), (std::vector<int>{41, 18467, 6334}));
     crt::srand(12345);
     EXPECT_EQ(Draw(3), (std::vector<int>{7584, 19164, 25795}));
     crt::srand(0);
     EXPECT_EQ(crt::rand(), 38);
-}
 
-TEST(Runtime, RandStaysInFifteenBits)
-{
     crt::srand(7);
     for (int i = 0; i < 10000; ++i) {
         const int r = crt::rand();

@@ -162,6 +162,9 @@ TEST(StringFormat, FormatReplacesAndAppendFormatAppends)
     EXPECT_EQ(s, u"1");
     s.AppendFormat(u"+%d", 2);
     EXPECT_EQ(s, u"1+2");
+    // The format may be a string table id.
+    s.Format(AFX_IDP_PARSE_INT);
+    EXPECT_EQ(s, u"Please enter an integer.");
 }
 
 TEST(StringFormat, StringMayBeItsOwnArgumentOrFormat)
@@ -175,13 +178,6 @@ TEST(StringFormat, StringMayBeItsOwnArgumentOrFormat)
     CString format(u"<%d>");
     format.Format(format, 7);
     EXPECT_EQ(format, u"<7>");
-}
-
-TEST(StringFormat, FormatFromStringTableId)
-{
-    CString s;
-    s.Format(AFX_IDP_PARSE_INT);
-    EXPECT_EQ(s, u"Please enter an integer.");
 }
 
 TEST(StringFormat, DecimalPointIgnoresTheProcessLocale)

@@ -43,6 +43,10 @@ TEST(StringTable, LookupPrefersTheLanguageAndFallsBack)
         EXPECT_EQ(CString(table.Lookup(r.id, r.language)), r.want) << r.id;
     for (const UINT unknown : {0u, 15u, 31u, 0xFFFFFFFFu})
         EXPECT_EQ(table.Lookup(unknown, UiLanguage::English), nullptr) << unknown;
+    // A string loaded by an id the program's table does not have fails and is left empty.
+    CString s(u"previous");
+    EXPECT_FALSE(s.LoadString(1));
+    EXPECT_TRUE(s.IsEmpty());
 }
 
 TEST(StringTable, SortedCheckRejectsDisorderAndRepeats)
@@ -70,13 +74,6 @@ TEST(StringTable, FrameworkPromptsAreEnglishInEitherLanguage)
         EXPECT_TRUE(s.LoadString(AFX_IDP_PARSE_REAL));
         EXPECT_EQ(s, u"Please enter a number.");
     }
-}
-
-TEST(StringTable, LoadStringOfUnknownIdFailsAndEmpties)
-{
-    CString s(u"previous");
-    EXPECT_FALSE(s.LoadString(1));
-    EXPECT_TRUE(s.IsEmpty());
 }
 
 TEST(StringTable, FormatStringSubstitutesNumberedMarkers)

@@ -34,15 +34,12 @@ TEST(String, LengthsCountUtf16Units)
     EXPECT_EQ(CString(u"中文").GetLength(), 2);
 }
 
-TEST(String, Utf8RoundTrip)
+// UTF-8 round-trips; invalid UTF-8 and lone surrogates become replacement characters.
+TEST(String, Utf8RoundTripAndReplacementCharacters)
 {
     const std::string text = "Ascii, caf\xC3\xA9, \xE4\xB8\xAD\xE6\x96\x87, \xF0\x9F\x98\x80";
     EXPECT_EQ(CString::FromUtf8(text).ToUtf8(), text);
     EXPECT_EQ(CString::FromUtf8(text), u"Ascii, café, 中文, \U0001F600");
-}
-
-TEST(String, InvalidUtf8AndLoneSurrogatesBecomeReplacementCharacters)
-{
     EXPECT_EQ(CString::FromUtf8("a\xFF" "b"), u"a\uFFFDb");
     EXPECT_EQ(CString::FromUtf8("\xC0\xAF"), u"\uFFFD\uFFFD");         // overlong
     EXPECT_EQ(CString::FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD"); // encoded surrogate

@@ -81,7 +81,7 @@ TEST(Drawing, ShapesAreHandedOverInDevicePixels)
               "Polyline (5,15) (5,45) (50,45) pen=solid/1/RGB(0,0,0)\n");
 }
 
-TEST(Drawing, ArcToLinesUpToTheArcAndEndsOnIt)
+TEST(Drawing, ArcToLinesUpToTheArcAndEndsOnItAndTheDirectionFlipsWithAMirroringMapping)
 {
     RecordingDC r;
     r.dc.MoveTo(0, 50);
@@ -99,20 +99,18 @@ TEST(Drawing, ArcToLinesUpToTheArcAndEndsOnIt)
     EXPECT_EQ(r.dc.GetCurrentPosition(), CPoint(100, 0));
     ASSERT_EQ(r.Records().size(), 2u);
     EXPECT_TRUE(PointIs(r.Records()[0].points[1], {189, 29}));
-}
 
-TEST(Drawing, ArcDirectionFlipsWithAMirroringMapping)
-{
-    RecordingDC r;
-    r.dc.SetMapMode(MM_ANISOTROPIC);
-    r.dc.SetWindowExt(1, 1);
-    r.dc.SetViewportExt(1, -1);
-    EXPECT_EQ(r.dc.GetArcDirection(), AD_COUNTERCLOCKWISE);
-    r.dc.Arc(0, 0, 10, 10, 10, 5, 5, 0);
-    EXPECT_EQ(r.dc.SetArcDirection(3), 0);
-    ASSERT_EQ(r.Records().size(), 1u);
-    EXPECT_TRUE(r.Records()[0].bClockwise);
-    EXPECT_EQ(r.dc.GetCurrentPosition(), CPoint(0, 0));  // Arc leaves it alone
+    // A mirroring mapping flips the direction.
+    RecordingDC mirrored;
+    mirrored.dc.SetMapMode(MM_ANISOTROPIC);
+    mirrored.dc.SetWindowExt(1, 1);
+    mirrored.dc.SetViewportExt(1, -1);
+    EXPECT_EQ(mirrored.dc.GetArcDirection(), AD_COUNTERCLOCKWISE);
+    mirrored.dc.Arc(0, 0, 10, 10, 10, 5, 5, 0);
+    EXPECT_EQ(mirrored.dc.SetArcDirection(3), 0);
+    ASSERT_EQ(mirrored.Records().size(), 1u);
+    EXPECT_TRUE(mirrored.Records()[0].bClockwise);
+    EXPECT_EQ(mirrored.dc.GetCurrentPosition(), CPoint(0, 0));  // Arc leaves it alone
 }
 
 TEST(Drawing, FillsAndFrames)

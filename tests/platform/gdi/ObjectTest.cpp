@@ -13,7 +13,7 @@ TEST(GdiObjects, ANewContextHasTheStockObjectsSelected)
     EXPECT_EQ(CGdiObject::FromStockObject(-1), nullptr);
 }
 
-TEST(GdiObjects, SelectObjectReturnsThePreviousObject)
+TEST(GdiObjects, SelectObjectReturnsThePreviousObjectAndSelectsNoEmptyOne)
 {
     CDC dc;
     CPen red(PS_SOLID, 1, RGB(255, 0, 0));
@@ -34,16 +34,14 @@ TEST(GdiObjects, SelectObjectReturnsThePreviousObject)
     EXPECT_EQ(dc.SelectStockObject(NULL_BRUSH), &brush);
     EXPECT_EQ(dc.GetCurrentBrush(), CGdiObject::FromStockObject(HOLLOW_BRUSH));
     EXPECT_EQ(dc.GetCurrentFont(), &font);
-}
 
-TEST(GdiObjects, AnEmptyObjectIsNotSelected)
-{
-    CDC dc;
+    // An empty object is not selected.
+    CDC fresh;
     CPen empty;
-    EXPECT_EQ(dc.SelectObject(&empty), nullptr);
-    EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), nullptr);
-    EXPECT_EQ(dc.SelectStockObject(9), nullptr);
-    EXPECT_EQ(dc.GetCurrentPen(), CGdiObject::FromStockObject(BLACK_PEN));
+    EXPECT_EQ(fresh.SelectObject(&empty), nullptr);
+    EXPECT_EQ(fresh.SelectObject(static_cast<CPen*>(nullptr)), nullptr);
+    EXPECT_EQ(fresh.SelectStockObject(9), nullptr);
+    EXPECT_EQ(fresh.GetCurrentPen(), CGdiObject::FromStockObject(BLACK_PEN));
 }
 
 TEST(GdiObjects, AnObjectDestroyedWhileSelectedKeepsDrawingAndComesBackAsAnOwnerlessCopy)

@@ -172,6 +172,16 @@ TEST(Text, DrawTextWrapsWordsIntoLines)
     EXPECT_TRUE(PointIs(t.Records()[1].points[0], {10, 12}));
     ASSERT_TRUE(t.Records()[1].textClip.has_value());
     EXPECT_TRUE(RectIs(*t.Records()[1].textClip, {10, 0, 58, 100}));
+
+    // Under a zoom the lines are laid out in logical units and drawn in device ones.
+    TextDC zoomed;
+    ApplyZoom(zoomed.dc, 200);
+    CRect rectZoomed(10, 0, 58, 100);
+    EXPECT_EQ(zoomed.dc.DrawText(u"one two three", -1, rectZoomed, DT_WORDBREAK), 24);
+    ASSERT_EQ(zoomed.Records().size(), 2u);
+    EXPECT_TRUE(PointIs(zoomed.Records()[1].points[0], {20, 24}));
+    EXPECT_EQ(zoomed.Records()[1].state.font.lfHeight, 24);
+    EXPECT_TRUE(RectIs(*zoomed.Records()[1].textClip, {20, 0, 116, 200}));
 }
 
 TEST(Text, DrawTextPlacesASingleLine)
@@ -214,18 +224,6 @@ TEST(Text, DrawTextEllipsisPrefixTabsAndNoClip)
     EXPECT_EQ(t.Records()[4].text, u"a");
     EXPECT_EQ(t.Records()[5].text, u"b");
     EXPECT_TRUE(PointIs(t.Records()[5].points[0], {48, 0}));
-}
-
-TEST(Text, DrawTextUnderZoomLaysOutInLogicalUnits)
-{
-    TextDC t;
-    ApplyZoom(t.dc, 200);
-    CRect rect(10, 0, 58, 100);
-    EXPECT_EQ(t.dc.DrawText(u"one two three", -1, rect, DT_WORDBREAK), 24);
-    ASSERT_EQ(t.Records().size(), 2u);
-    EXPECT_TRUE(PointIs(t.Records()[1].points[0], {20, 24}));
-    EXPECT_EQ(t.Records()[1].state.font.lfHeight, 24);
-    EXPECT_TRUE(RectIs(*t.Records()[1].textClip, {20, 0, 116, 200}));
 }
 
 TEST(Text, DrawTextRejectsMissingArguments)

@@ -23,7 +23,7 @@ int WrongPixels(const PixelBuffer& pixels, const QRect& area)
     return nWrong;
 }
 
-TEST(PixelFillTest, LargeAndSmallFillsCoverExactlyTheirArea)
+TEST(PixelFillTest, LargeAndSmallFillsCoverExactlyTheirAreaWithinTheBitmap)
 {
     // 2101 x 2100 pixels are over 16 MB: the fill of nearly all of them streams; the odd left
     // edge and width leave a start and an end that are not four pixels apart.
@@ -35,14 +35,11 @@ TEST(PixelFillTest, LargeAndSmallFillsCoverExactlyTheirArea)
         EXPECT_EQ(WrongPixels(pixels, area), 0) << area.x() << "," << area.y() << " " << area.width() << " x "
                                                 << area.height();
     }
-}
-
-TEST(PixelFillTest, AreaOutsideTheBitmapIsCut)
-{
-    PixelBuffer pixels(40, 30);
-    FillPixels(pixels, QRect(0, 0, 40, 30), kGround);
-    FillPixels(pixels, QRect(-5, 25, 100, 100), kColour);
-    EXPECT_EQ(WrongPixels(pixels, QRect(0, 25, 40, 5)), 0);
+    // The area outside the bitmap is cut.
+    PixelBuffer small(40, 30);
+    FillPixels(small, QRect(0, 0, 40, 30), kGround);
+    FillPixels(small, QRect(-5, 25, 100, 100), kColour);
+    EXPECT_EQ(WrongPixels(small, QRect(0, 25, 40, 5)), 0);
 }
 
 } // namespace

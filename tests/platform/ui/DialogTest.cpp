@@ -170,17 +170,14 @@ TEST_F(DialogTest, TabMovesThroughTabStopsAndSkipsDisabledOnes)
     dlg.DestroyWindow();
 }
 
-TEST_F(DialogTest, ModalLoopWithNothingToEndItReturnsMinusOne)
+// A modal loop with nothing to end it, or a template that does not exist, gives -1.
+TEST_F(DialogTest, ModalLoopWithNothingToEndItOrAnUnknownTemplateReturnsMinusOne)
 {
     CTestDlg dlg;
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_TRUE(m_main.IsWindowEnabled());
-}
-
-TEST_F(DialogTest, UnknownTemplateGivesMinusOne)
-{
-    CDialog dlg(4242);
-    EXPECT_EQ(dlg.DoModal(), -1);
+    CDialog unknown(4242);
+    EXPECT_EQ(unknown.DoModal(), -1);
 }
 
 TEST_F(DialogTest, ModalLoopEndsOnATimer)

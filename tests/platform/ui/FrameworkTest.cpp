@@ -27,6 +27,14 @@ CMenu* PopupNamed(CMenu* pMenu, LPCTSTR lpszCaption)
 TEST_F(FrameworkTest, CommandsRouteFromViewToDocumentChildMainAndApplication)
 {
     StartApp();
+    // Without a document the frame and the application still answer.
+    EXPECT_FALSE(Command(ID_TEST_VIEW));
+    EXPECT_FALSE(Command(ID_TEST_DOC));
+    EXPECT_TRUE(Command(ID_TEST_MAIN));
+    Command(ID_TEST_SHARED);
+    EXPECT_EQ(RoutingLog(), (std::vector<std::string>{"main", "app-shared"}));
+    RoutingLog().clear();
+
     ASSERT_TRUE(Command(ID_FILE_NEW));
     ASSERT_NE(ActiveDoc(MainFrame()), nullptr);
 
@@ -37,16 +45,6 @@ TEST_F(FrameworkTest, CommandsRouteFromViewToDocumentChildMainAndApplication)
     EXPECT_EQ(RoutingLog(), (std::vector<std::string>{"view", "doc", "child", "main", "app",
                                                       "view-shared"}));
     EXPECT_FALSE(Command(ID_TEST_UNHANDLED));
-}
-
-TEST_F(FrameworkTest, WithoutADocumentTheFrameAndApplicationStillAnswer)
-{
-    StartApp();
-    EXPECT_FALSE(Command(ID_TEST_VIEW));
-    EXPECT_FALSE(Command(ID_TEST_DOC));
-    EXPECT_TRUE(Command(ID_TEST_MAIN));
-    Command(ID_TEST_SHARED);
-    EXPECT_EQ(RoutingLog(), (std::vector<std::string>{"main", "app-shared"}));
 }
 
 TEST_F(FrameworkTest, MenuItemsAreUpdatedThroughTheRoutingAtIdle)
@@ -133,6 +131,7 @@ TEST_F(FrameworkTest, SaveAsWritesThroughTheDocumentAndOpenReadsItBack)
     ASSERT_TRUE(pDoc->DoSave(nullptr));
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(pDoc->GetTitle(), _T("saved.tst"));
+    EXPECT_EQ((*m_pApp->GetRecentFileList())[0], TempPath("saved.tst")) << "saving adds to the recent list";
     pDoc->OnCloseDocument();
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 0);
 
@@ -147,6 +146,7 @@ TEST_F(FrameworkTest, SaveAsWritesThroughTheDocumentAndOpenReadsItBack)
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 1);
 }
 
+// A file that cannot be read leaves no document behind, nor its place on the recent list.
 TEST_F(FrameworkTest, AFileThatCannotBeReadLeavesNoDocumentBehind)
 {
     StartApp();
@@ -154,6 +154,9 @@ TEST_F(FrameworkTest, AFileThatCannotBeReadLeavesNoDocumentBehind)
     EXPECT_EQ(m_pApp->GetOpenDocumentCount(), 0);
     EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    m_pApp->AddToRecentFileList(TempPath("gone.tst"));
+    Command(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 0);
 }
 
 TEST_F(FrameworkTest, ClosingTheMainFrameSavesOrStaysOpen)
@@ -198,23 +201,6 @@ TEST_F(FrameworkTest, RecentFilesKeepNewestFirstWithinTheirSizeAndPersist)
     m_pApp->LoadStdProfileSettings(3);
     EXPECT_EQ((*m_pApp->GetRecentFileList())[0], TempPath("b.tst"));
     EXPECT_EQ(m_pApp->GetProfileString(_T("Recent File List"), _T("File2")), TempPath("d.tst"));
-}
-
-TEST_F(FrameworkTest, ARecentFileThatNoLongerOpensLeavesTheList)
-{
-    StartApp();
-    m_pApp->AddToRecentFileList(TempPath("gone.tst"));
-    Command(ID_FILE_MRU_FILE1);
-    EXPECT_EQ(m_pApp->GetRecentFileList()->GetCount(), 0);
-}
-
-TEST_F(FrameworkTest, SavingAddsTheFileToTheRecentList)
-{
-    StartApp();
-    Command(ID_FILE_NEW);
-    m_strNextFile = TempPath("new.tst");
-    ASSERT_TRUE(ActiveDoc(MainFrame())->DoSave(nullptr));
-    EXPECT_EQ((*m_pApp->GetRecentFileList())[0], TempPath("new.tst"));
 }
 
 TEST_F(FrameworkTest, TheWindowMenuListsTheDocumentsAndActivatesThem)

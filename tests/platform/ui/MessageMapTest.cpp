@@ -127,15 +127,12 @@ TEST_F(MessageMapTest, WindowMessagesReachTheirHandlersWithDecodedArguments)
     }
 }
 
-TEST_F(MessageMapTest, HandlerResultsAreTheMessageResults)
+TEST_F(MessageMapTest, HandlerResultsAreTheMessageResultsAndUnmappedMessagesFallToTheDefault)
 {
     EXPECT_EQ(m_wnd.SendMessage(WM_TEST_USER, 1, 2), 77);
     EXPECT_EQ(m_wnd.SendMessage(WM_TEST_REGISTERED), 5);
     EXPECT_EQ(m_wnd.SendMessage(WM_MOUSEWHEEL), TRUE);
-}
-
-TEST_F(MessageMapTest, UnmappedMessagesFallToTheDefault)
-{
+    m_wnd.m_log.clear();
     // No map entry: the default handling stores and returns the text, and the unmapped virtual
     // handler is never called.
     m_wnd.SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u"fallback"));

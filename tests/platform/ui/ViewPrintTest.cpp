@@ -252,24 +252,22 @@ TEST_F(ViewPrintTest, AJobOfUnknownLengthEndsWhereTheViewSays)
     }
 }
 
-TEST_F(ViewPrintTest, CancelInTheDialogPrintsNothing)
+// Cancel in the dialog prints nothing and says nothing; without a printer installed nothing is
+// asked or printed, and that is said.
+TEST_F(ViewPrintTest, CancelInTheDialogOrNoPrinterInstalledPrintsNothing)
 {
     m_bAnswerOk = false;
     CPrintView view(m_log);
     view.OnFilePrint();
-
     EXPECT_EQ(m_log, Log{"dialog:1-3"});
     EXPECT_TRUE(m_surface.Records().empty());
     EXPECT_TRUE(m_boxes.Boxes().empty());
-}
 
-TEST_F(ViewPrintTest, NoPrinterInstalledSaysSoAndPrintsNothing)
-{
+    m_log.clear();
     m_bInstalled = false;
-    CPrintView view(m_log);
     view.OnFilePrint();
-
     EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_surface.Records().empty());
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_NE(m_boxes.Boxes()[0].text.Find(_T("No printers")), -1);
 }

@@ -209,7 +209,9 @@ TEST_F(WndTest, FocusChangesSendKillFocusBeforeSetFocus)
                                   "a:setfocus:top", "a:killfocus:null"}));
 }
 
-TEST_F(WndTest, DestroyingTheFocusedWindowMovesTheFocusOut)
+// Destroying the window with the focus and the capture moves the focus to its parent; destroying
+// the owner of a popup whose control holds them leaves neither on the popup.
+TEST_F(WndTest, DestroyingTheFocusedWindowMovesTheFocusOutAndAnOwnerTakesItFromItsPopup)
 {
     CLogWnd top("top");
     ASSERT_TRUE(top.Create(nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, kRect, nullptr, 0));
@@ -220,10 +222,7 @@ TEST_F(WndTest, DestroyingTheFocusedWindowMovesTheFocusOut)
     pChild->DestroyWindow();
     EXPECT_EQ(CWnd::GetFocus(), &top);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
-}
 
-TEST_F(WndTest, DestroyingAnOwnerDropsTheFocusAndCaptureHeldInItsOwnedPopup)
-{
     CLogWnd owner("owner");
     ASSERT_TRUE(owner.Create(nullptr, nullptr, WS_OVERLAPPED | WS_VISIBLE, kRect, nullptr, 0));
     auto* pPopup = new CLogWnd("popup", true);
