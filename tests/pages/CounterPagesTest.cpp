@@ -1,6 +1,6 @@
 // The up/down counter and encoder page and the register-range and pulse-output page through
 // Block Properties: ranges and widths by type, rows by type and generation, references on OK
-// and on Apply, and the clamps while typing.
+// and on Apply, and the clamps while typing; the live values of these and the conversion pages.
 #include "FunctionPageFixture.h"
 
 #include "blocks/BlockCounter.h"
@@ -47,27 +47,6 @@ TEST_F(CounterPages, ThresholdRangesAndWidthsFollowTheType)
             EXPECT_EQ(CString::FromUtf8(std::to_string(pBlock->m_nParam[COUNTER_ON_PARAM])), CString(c.lpszOn));
         else
             EXPECT_EQ(pBlock->m_nParam[COUNTER_ON_PARAM], 0);
-    }
-}
-
-TEST_F(CounterPages, StartValueAndSourceRowsFollowGenerationAndType)
-{
-    struct Case {
-        BOOL bNew;
-        int nType;
-        BOOL bStart;
-        BOOL bSource;
-    };
-    const Case cases[] = {{FALSE, BT_COUNTER, FALSE, FALSE},
-                          {TRUE, BT_COUNTER, TRUE, FALSE},
-                          {TRUE, BT_ENCODER, TRUE, TRUE}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.nType);
-        SetGeneration(c.bNew);
-        RunOK(Block(c.nType), [&](CWnd& page) {
-            EXPECT_EQ(Visible(page, IDC_COUNTER_START), c.bStart);
-            EXPECT_EQ(Visible(page, IDC_COUNTER_SOURCE), c.bSource);
-        });
     }
 }
 
@@ -148,32 +127,34 @@ TEST(RegisterPage, SpeedTextsAndRanges)
     EXPECT_FALSE(CARRMXIV::CountRange(BT_ACMXIV, nMin, nMax));
 }
 
-TEST_F(CounterPages, RegisterRowsFollowTheType)
+// The counter's start value and source rows by generation and type; the register page's rows
+// by type, and the CRC's single mode.
+TEST_F(CounterPages, RowsFollowGenerationAndType)
 {
     struct Case {
+        BOOL bNew;
         int nType;
-        BOOL bArea;
-        BOOL bAddress;
-        BOOL bCount;
-        BOOL bSteps;
-        BOOL bRef1;
-        BOOL bRef2;
+        std::vector<int> shown, hidden;
     };
-    const Case cases[] = {{BT_ARRMXIV, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE},
-                          {BT_ACMXIV, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE},
-                          {BT_CRC16, TRUE, TRUE, TRUE, FALSE, FALSE, FALSE},
-                          {BT_SMC, TRUE, FALSE, TRUE, FALSE, FALSE, TRUE},
-                          {BT_SMCE, TRUE, FALSE, TRUE, TRUE, TRUE, TRUE},
-                          {BT_PTOE, TRUE, FALSE, TRUE, TRUE, TRUE, TRUE}};
+    const Case cases[] = {
+        {FALSE, BT_COUNTER, {}, {IDC_COUNTER_START, IDC_COUNTER_SOURCE}},
+        {TRUE, BT_COUNTER, {IDC_COUNTER_START}, {IDC_COUNTER_SOURCE}},
+        {TRUE, BT_ENCODER, {IDC_COUNTER_START, IDC_COUNTER_SOURCE}, {}},
+        {TRUE, BT_ARRMXIV, {IDC_ARR_AREA, IDC_ARR_ADDRESS, IDC_ARR_COUNT, IDC_REFERENCE, IDC_REFERENCE2}, {IDC_ARR_STEPS}},
+        {TRUE, BT_ACMXIV, {IDC_REFERENCE}, {IDC_ARR_AREA, IDC_ARR_ADDRESS, IDC_ARR_COUNT, IDC_ARR_STEPS, IDC_REFERENCE2}},
+        {TRUE, BT_CRC16, {IDC_ARR_AREA, IDC_ARR_ADDRESS, IDC_ARR_COUNT}, {IDC_ARR_STEPS, IDC_REFERENCE, IDC_REFERENCE2}},
+        {TRUE, BT_SMC, {IDC_ARR_AREA, IDC_ARR_COUNT, IDC_REFERENCE2}, {IDC_ARR_ADDRESS, IDC_ARR_STEPS, IDC_REFERENCE}},
+        {TRUE, BT_SMCE, {IDC_ARR_AREA, IDC_ARR_COUNT, IDC_ARR_STEPS, IDC_REFERENCE, IDC_REFERENCE2}, {IDC_ARR_ADDRESS}},
+        {TRUE, BT_PTOE, {IDC_ARR_AREA, IDC_ARR_COUNT, IDC_ARR_STEPS, IDC_REFERENCE, IDC_REFERENCE2}, {IDC_ARR_ADDRESS}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nType);
+        SCOPED_TRACE(testing::Message() << c.nType << " " << c.bNew);
+        SetGeneration(c.bNew);
         RunOK(Block(c.nType), [&](CWnd& page) {
-            EXPECT_EQ(Visible(page, IDC_ARR_AREA), c.bArea);
-            EXPECT_EQ(Visible(page, IDC_ARR_ADDRESS), c.bAddress);
-            EXPECT_EQ(Visible(page, IDC_ARR_COUNT), c.bCount);
-            EXPECT_EQ(Visible(page, IDC_ARR_STEPS), c.bSteps);
-            EXPECT_EQ(Visible(page, IDC_REFERENCE), c.bRef1);
-            EXPECT_EQ(Visible(page, IDC_REFERENCE2), c.bRef2);
+            for (int nID : c.shown)
+                EXPECT_TRUE(Visible(page, nID)) << nID;
+            for (int nID : c.hidden)
+                EXPECT_FALSE(Visible(page, nID)) << nID;
         });
     }
     RunOK(Block(BT_CRC16), [&](CWnd& page) {
@@ -248,6 +229,8 @@ TEST_F(CounterPages, AMotorsCountReferenceStoresOneHundredOnOkAndTwoHundredFifty
     EXPECT_EQ(pMotor->m_nParam[BLOCK_REF_USED_PARAM + 1], 1);
 }
 
+// A page with a live value shows it in the simulation, in a control of the page; the others
+// have no value box.
 TEST_F(CounterPages, PagesWithALiveValueShowItInTheSimulation)
 {
     struct Case {
@@ -257,10 +240,13 @@ TEST_F(CounterPages, PagesWithALiveValueShowItInTheSimulation)
     };
     const Case cases[] = {{BT_QUAD, 42.7, _T("42")},          {BT_CRC16, double(0x12345), _T("0x2345")},
                           {BT_ARRMXIV, -3.9, _T("-3")},       {BT_COUNTER, 17.0, _T("    17")},
-                          {BT_SMC, 5.0, nullptr},            {BT_DATALOG, 0.0, nullptr}};
+                          {BT_BCD, 0x123, _T("0x0123")},      {BT_SEG, 0x1F3, _T("0xF3")},
+                          {BT_BIN, 12, _T("  12")},           {BT_ABS, 7, _T("     7")},
+                          {BT_SMC, 5.0, nullptr},            {BT_DATALOG, 0.0, nullptr},
+                          {BT_ODD, 1, nullptr},              {BT_LR, 1, nullptr}};
     std::vector<CBlockObj*> blocks;
     for (size_t i = 0; i < std::size(cases); ++i)
-        blocks.push_back(Block(cases[i].nType, 100 + 80 * int(i), 200));
+        blocks.push_back(Block(cases[i].nType, 100 + 80 * int(i % 6), 200 + 100 * int(i / 6)));
     StartSimulation();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].nType);
@@ -269,9 +255,16 @@ TEST_F(CounterPages, PagesWithALiveValueShowItInTheSimulation)
         blocks[i]->m_dRunTime = cases[i].dValue;
         V().RefreshPropertyPageValues(blocks[i]);
         EXPECT_EQ(pSheet->m_pMainPage->HasCurrentValueBox(), cases[i].lpszShown != nullptr);
-        if (cases[i].lpszShown) {
-            EXPECT_EQ(pSheet->m_pMainPage->GetCurrentValueText(), CString(cases[i].lpszShown));
+        if (!cases[i].lpszShown)
+            continue;
+        EXPECT_EQ(pSheet->m_pMainPage->GetCurrentValueText(), CString(cases[i].lpszShown));
+        bool bShown = false;
+        for (CWnd* pChild = pSheet->m_pMainPage->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            CString strText;
+            pChild->GetWindowText(strText);
+            bShown = bShown || (strText == cases[i].lpszShown && (pChild->GetStyle() & WS_VISIBLE));
         }
+        EXPECT_TRUE(bShown) << "a control of the page shows the value";
     }
 }
 

@@ -35,10 +35,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
+// The hardware codes of a controller of either generation.
+constexpr WORD kOlder = 0x4188, kNewer = 0x5288;
 // The max/min page's value box (its ids' header clashes with the analog pages').
 constexpr int kMaxMinValueBox = 1289;
 // The boxes of a main page that are numeric boxes (whole digits, decimals, sign and point under
@@ -227,15 +230,15 @@ protected:
         return strCut;
     }
 
-    // A block of the type alone in a new diagram of the newer controllers, the last one closed.
-    CBlockObj* NewDiagramWith(int nType)
+    // A block of the type alone in a new diagram of the controllers, the last one closed.
+    CBlockObj* NewDiagramWith(int nType, WORD wHardware)
     {
         CDialog::SetDialogHook(nullptr);
         Doc().SetModifiedFlag(FALSE);
         Command(ID_FILE_CLOSE);
         Command(ID_FILE_NEW);
         FreeClosedWidgets();
-        Doc().m_wHardwareCode = g_wHardwareCode = WORD(0x5288);
+        Doc().m_wHardwareCode = g_wHardwareCode = wHardware;
         return Block(nType);
     }
     // The widgets of closed windows, freed as the event loop would, so that they do not pile up.
@@ -247,10 +250,9 @@ protected:
 TEST_F(EverySheet, OkAndCancelKeepTheDiagramConsistentForEveryTypeOfBothGenerations)
 {
     int nOpened = 0;
-    for (const WORD wHardware : {WORD(0x4188), WORD(0x5288)}) {
+    for (const WORD wHardware : {kOlder, kNewer}) {
         Command(ID_FILE_NEW);
-        Doc().m_wHardwareCode = wHardware;
-        g_wHardwareCode = wHardware;
+        Doc().m_wHardwareCode = g_wHardwareCode = wHardware;
         for (const BlockPageRow& type : GetBlockPageRows()) {
             SCOPED_TRACE(testing::Message() << "type " << type.nType << " hardware " << wHardware);
             CBlockObj* pBlock = Block(type.nType, 100 + 20 * (nOpened % 20), 100 + 20 * (nOpened / 20 % 20));
@@ -292,7 +294,7 @@ TEST_F(EverySheet, EveryNumberBoxHoldsWhatWasTypedOrItsBound)
     // The boxes are found before the controls are widgets, which is quicker.
     std::set<std::pair<std::string, int>> walked;
     std::vector<BoxPlace> places;
-    for (const WORD wHardware : {WORD(0x4188), WORD(0x5288)}) {
+    for (const WORD wHardware : {kOlder, kNewer}) {
         Command(ID_FILE_NEW);
         Doc().m_wHardwareCode = g_wHardwareCode = wHardware;
         FindNumberBoxes(wHardware, 0, walked, places);
@@ -314,7 +316,7 @@ TEST_F(EverySheet, EveryNumberBoxHoldsWhatWasTypedOrItsBound)
     }
     // The fixed values of the analog outputs, a dialog of the Parameter page.
     Command(ID_FILE_NEW);
-    Doc().m_wHardwareCode = g_wHardwareCode = WORD(0x5288);
+    Doc().m_wHardwareCode = g_wHardwareCode = kNewer;
     std::vector<double> shown;
     CDialog::SetDialogHook([&](CDialog& dlg) {
         if (auto* pSheet = dynamic_cast<CPropertiesPropSh*>(&dlg)) {
@@ -394,8 +396,9 @@ struct Settings {
 // untouched OK stores the record as it was, without a refusal, or brings the value into range
 // visibly: what it stores, the sheet opened again shows just as it showed before, and the
 // document is marked changed.
-// One instance a type, so that ctest spreads the sweep over the cores.
-class UntouchedSheet : public EverySheet, public ::testing::WithParamInterface<int> {};
+// One instance a type and generation, so that ctest spreads the sweep over the cores; an older
+// controller's sheet that shows what the newer one's does is walked there only.
+class UntouchedSheet : public EverySheet, public ::testing::WithParamInterface<std::tuple<WORD, int>> {};
 
 std::vector<int> TypesWithSheets()
 {
@@ -412,7 +415,6 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
     if (!RunningApp::OnQt())
         GTEST_SKIP() << "what the Qt controls show";
     struct Case {
-        int nType;
         size_t nSetting;
         double dValue;
     };
@@ -425,17 +427,21 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
         return controls;
     };
     // The settings a control shows, found before the controls are widgets, which is quicker.
+    const auto [wHardware, nType] = GetParam();
     {
-        const int nType = GetParam();
-        m_pBlock = NewDiagramWith(nType);
+        m_pBlock = NewDiagramWith(nType, kNewer);
+        const std::vector<std::string> newer = shown();
+        m_pBlock = NewDiagramWith(nType, wHardware);
         const Settings settings(*m_pBlock);
         const std::vector<std::string> base = shown();
+        if (wHardware != kNewer && base == newer)
+            GTEST_SKIP() << "the sheet shows what the newer controllers' sheet shows";
         // A setting a control shows shows the value past every range otherwise than its default.
         for (size_t i = 0; i < settings.Count(); ++i) {
             const bool bShown = settings.Set(*m_pBlock, i, kGivenValues[1]) && shown() != base;
             for (double dValue : kGivenValues) {
                 if (bShown && settings.Set(*m_pBlock, i, dValue))
-                    cases.push_back({nType, i, dValue});
+                    cases.push_back({i, dValue});
             }
             settings.Restore(*m_pBlock);
         }
@@ -445,13 +451,13 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
     int nShownInRange = 0;
     catalogue::Bytes fresh;
     for (const Case& c : cases) {
-        if (!m_pBlock || m_pBlock->m_nType != c.nType) {
-            m_pBlock = NewDiagramWith(c.nType);
+        if (!m_pBlock) {
+            m_pBlock = NewDiagramWith(nType, wHardware);
             fresh = catalogue::Stored(*m_pBlock);
         }
         const Settings settings(*m_pBlock);
         settings.Set(*m_pBlock, c.nSetting, c.dValue);
-        const std::string strCase = "type " + std::to_string(c.nType) + " " + settings.Name(c.nSetting) + " = " + std::to_string(c.dValue);
+        const std::string strCase = "type " + std::to_string(nType) + " " + settings.Name(c.nSetting) + " = " + std::to_string(c.dValue);
         const catalogue::Bytes before = catalogue::Stored(*m_pBlock);
         m_boxes.Clear();
         std::string strCut;
@@ -492,7 +498,9 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
     std::printf("%zu settings at a given value, %d brought into range as shown\n", cases.size(), nShownInRange);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, UntouchedSheet, ::testing::ValuesIn(TypesWithSheets()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "T" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryType, UntouchedSheet, ::testing::Combine(::testing::Values(kOlder, kNewer), ::testing::ValuesIn(TypesWithSheets())),
+                         [](const auto& info) {
+                             return (std::get<0>(info.param) == kOlder ? "Older_T" : "Newer_T") + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

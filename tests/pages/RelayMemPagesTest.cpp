@@ -1,6 +1,6 @@
 // The relay and conversion page (controls by type and generation, the shift register's free
-// indexes, the R/S priority, the live values) and the memory page (the source list without the
-// block itself, the value names of the chosen source, and the reference flag that follows it).
+// indexes, the R/S priority) and the memory page (the source list without the block itself, the
+// value names of the chosen source, and the reference flag that follows it).
 #include "PageFixture.h"
 
 #include "blocks/BlockExtended.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "support/ComboLines.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,16 +35,13 @@ TEST_F(RelayMemPages, EachTypeShowsItsControls)
     struct Case {
         int nType;
         WORD wHardware;
-        bool bRetentivity;
-        bool bPriority;
-        bool bBit;
-        bool bIndex;
+        std::vector<int> shown;  // of the retentivity, priority, bit and index controls
     };
     const Case cases[] = {
-        {BT_LR, kNewerHardware, true, false, false, false},   {BT_TDT, kNewerHardware, true, false, false, false},
-        {BT_PR, kNewerHardware, true, true, false, false},    {BT_BCD, kNewerHardware, false, false, false, false},
-        {BT_GCD, kNewerHardware, false, false, false, false}, {BT_SREG, kOlderHardware, true, false, true, false},
-        {BT_SREG, kNewerHardware, true, false, true, true},
+        {BT_LR, kNewerHardware, {IDC_RETENTIVITY}}, {BT_TDT, kNewerHardware, {IDC_RETENTIVITY}},
+        {BT_PR, kNewerHardware, {IDC_RETENTIVITY, IDC_PRIORITY_R, IDC_PRIORITY_S}}, {BT_BCD, kNewerHardware, {}},
+        {BT_GCD, kNewerHardware, {}}, {BT_SREG, kOlderHardware, {IDC_RETENTIVITY, IDC_SREG_BIT, IDC_SREG_BIT_LABEL}},
+        {BT_SREG, kNewerHardware, {IDC_RETENTIVITY, IDC_SREG_BIT, IDC_SREG_BIT_LABEL, IDC_SREG_INDEX}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nType);
@@ -51,12 +49,8 @@ TEST_F(RelayMemPages, EachTypeShowsItsControls)
         CBlockObj* pBlock = Block(c.nType);
         EditShown(pBlock, [&](CPropertyPage& page) {
             EXPECT_TRUE(Shown(page, IDC_BLOCK_NAME));
-            EXPECT_EQ(Shown(page, IDC_RETENTIVITY), c.bRetentivity);
-            EXPECT_EQ(Shown(page, IDC_PRIORITY_R), c.bPriority);
-            EXPECT_EQ(Shown(page, IDC_PRIORITY_S), c.bPriority);
-            EXPECT_EQ(Shown(page, IDC_SREG_BIT), c.bBit);
-            EXPECT_EQ(Shown(page, IDC_SREG_BIT_LABEL), c.bBit);
-            EXPECT_EQ(Shown(page, IDC_SREG_INDEX), c.bIndex);
+            for (int nID : {IDC_RETENTIVITY, IDC_PRIORITY_R, IDC_PRIORITY_S, IDC_SREG_BIT, IDC_SREG_BIT_LABEL, IDC_SREG_INDEX})
+                EXPECT_EQ(Shown(page, nID), std::ranges::find(c.shown, nID) != c.shown.end()) << nID;
         }, IDCANCEL);
     }
 }
@@ -122,39 +116,6 @@ TEST_F(RelayMemPages, APulseRelayOpensOnItsPriorityAndAClickMarksThePage)
         EXPECT_TRUE(page.IsModified());
     }, IDOK);
     EXPECT_EQ(pRelay->m_nParamEx[PR_SET_WINS_PARAMEX], 0);
-}
-
-TEST_F(RelayMemPages, ConversionBlocksShowTheirLiveValueInSimulation)
-{
-    struct Case {
-        int nType;
-        double dValue;
-        LPCTSTR lpszShown;  // null: no value box
-    };
-    const Case cases[] = {{BT_BCD, 0x123, _T("0x0123")}, {BT_SEG, 0x1F3, _T("0xF3")}, {BT_BIN, 12, _T("  12")},
-                          {BT_ABS, 7, _T("     7")},     {BT_ODD, 1, nullptr},        {BT_LR, 1, nullptr}};
-    std::vector<CBlockObj*> blocks;
-    for (size_t i = 0; i < std::size(cases); ++i)
-        blocks.push_back(Block(cases[i].nType, 200, 60 + 60 * int(i)));
-    StartSimulation();
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].nType);
-        CAllPropertySheet* pSheet = OpenSheet(blocks[i]);
-        ASSERT_NE(pSheet, nullptr);
-        EXPECT_EQ(pSheet->m_pMainPage->HasCurrentValueBox(), cases[i].lpszShown != nullptr);
-        if (!cases[i].lpszShown)
-            continue;
-        blocks[i]->m_dRunTime = cases[i].dValue;
-        V().RefreshPropertyPageValues(blocks[i]);
-        EXPECT_EQ(pSheet->m_pMainPage->GetCurrentValueText(), CString(cases[i].lpszShown));
-        bool bShown = false;
-        for (CWnd* pChild = pSheet->m_pMainPage->GetWindow(GW_CHILD); pChild; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-            CString strText;
-            pChild->GetWindowText(strText);
-            bShown = bShown || (strText == cases[i].lpszShown && (pChild->GetStyle() & WS_VISIBLE));
-        }
-        EXPECT_TRUE(bShown) << "a control of the page shows the value";
-    }
 }
 
 TEST_F(RelayMemPages, ANewMemoryBlockOpensWithTheDashLinesAndStoresNoSource)

@@ -126,40 +126,71 @@ TEST_F(TimerPages, OkWithAReferenceStoresNoConstantButTheBaseTheFlagAndTheUnit)
     }
 }
 
-TEST_F(TimerPages, TheReferenceButtonByDocumentGenerationAndType)
+// What a sheet shows and offers by the document's generation: the reference button, greyed
+// while no block can be referred to, and none on the older controllers' wiping relay and pulse
+// generators; the random generator's retentivity and pulse cycles on neither; on the older
+// controllers neither the yearly timer's years, yearly flag and pulse output, nor the weekly
+// timer's pulse output (its cams ignore the word), nor the hours counter's minutes and reference
+// (it is always retentive). The words behind the older controllers' hidden controls come back
+// from an untouched OK as they were: the sheet sweep gives them values for both generations.
+TEST_F(TimerPages, ControlsByDocumentGenerationAndType)
 {
     struct Case {
         WORD wHardware;
         bool bReferable;
         int nType;
-        int nButton;
-        bool bShown;
-        bool bEnabled;
+        int nPage;
+        std::vector<int> shown = {}, hidden = {}, enabled = {}, greyed = {}, checked = {};
+        void (*pfnSetUp)(CBlockObj&) = nullptr;
+    };
+    const auto olderYearly = [](CBlockObj& b) {
+        b.m_nParam[YT_ON_YEAR_PARAM] = 2024;
+        b.m_nParam[YT_OFF_YEAR_PARAM] = 0;  // never set by the older controllers
+        b.m_nParam[YT_PULSE_PARAM] = 1;
+    };
+    const auto retentive = [](CBlockObj& b) { b.m_nParam[BLOCK_RETENTIVE_PARAM] = 1; };
+    const auto pulsedWeekly = [](CBlockObj& b) {
+        b.m_nParam[WT_PULSE_PARAM] = 1;
+        static_cast<CBlockTime&>(b).m_bOffDisabled[0] = 0;
     };
     const Case cases[] = {
-        {kNewerHardware, false, BT_DPR, IDC_TIME1_REFERENCE, true, false},
-        {kNewerHardware, true, BT_DPR, IDC_TIME1_REFERENCE, true, true},
-        {kOlderHardware, true, BT_CPG, IDC_TIME1_REFERENCE, false, true},
-        {kOlderHardware, true, BT_DDR, IDC_TIME1_REFERENCE, true, true},
-        {kOlderHardware, true, BT_MPLR, IDC_TIME1_REFERENCE, false, true},
-        {kOlderHardware, true, BT_MPLR, IDC_TIME2_REFERENCE, false, true},
+        {kNewerHardware, false, BT_DPR, 0, {IDC_TIME1_REFERENCE}, {}, {}, {IDC_TIME1_REFERENCE}},
+        {kNewerHardware, true, BT_DPR, 0, {IDC_TIME1_REFERENCE}, {}, {IDC_TIME1_REFERENCE}},
+        {kOlderHardware, true, BT_CPG, 0, {}, {IDC_TIME1_REFERENCE}, {IDC_TIME1_REFERENCE}},
+        {kNewerHardware, true, BT_RG, 0, {}, {IDC_RETENTIVE, IDC_PULSE_CYCLES}, {}, {}, {}, retentive},
+        {kOlderHardware, true, BT_DDR, 0, {IDC_TIME1_REFERENCE}, {}, {IDC_TIME1_REFERENCE}},
+        {kOlderHardware, true, BT_MPLR, 0, {}, {IDC_TIME1_REFERENCE, IDC_TIME2_REFERENCE}, {IDC_TIME1_REFERENCE, IDC_TIME2_REFERENCE}},
+        {kOlderHardware, true, BT_YT, 0, {}, {IDC_YT_ON_YEAR, IDC_YT_OFF_YEAR, IDC_YT_YEARLY, IDC_PULSE_OUTPUT, IDC_YT_ON_YEAR_GROUP},
+         {}, {}, {}, olderYearly},
+        {kOlderHardware, true, BT_WT, 0, {}, {IDC_PULSE_OUTPUT}, {}, {}, {}, pulsedWeekly},
+        {kOlderHardware, true, BT_WT, 1, {}, {}, {IDC_CAM_OFF_DISABLE, IDC_CAM_OFF_HOUR}, {}, {}, pulsedWeekly},
+        {kOlderHardware, true, BT_HCOUNTER, 0, {IDC_HC_MI_HOURS, IDC_HC_OT_HOURS}, {IDC_HC_MI_MINUTES, IDC_HC_OT_MINUTES, IDC_HC_REFERENCE},
+         {}, {IDC_RETENTIVE}, {IDC_RETENTIVE}, [](CBlockObj& b) { b.m_nParam[HCOUNTER_MI_MINUTES_PARAM] = 5; }},
     };
     // The cases without a block to refer to come first: the counter stays once it is made.
     CBlockObj* pCounter = nullptr;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.nType << " " << c.nButton << " " << c.bReferable);
+        SCOPED_TRACE(testing::Message() << c.nType << " page " << c.nPage << " " << c.bReferable);
         Doc().m_wHardwareCode = c.wHardware;
         if (c.bReferable && !pCounter)
             pCounter = Block(BT_COUNTER, 60, 60);
-        CBlockObj* pTimer = Block(c.nType);
-        bool bShown = false;
-        bool bEnabled = false;
-        EditModal(pTimer, [&](CPropertySheet& sheet) {
-            bShown = Visible(MainPage(sheet), c.nButton);
-            bEnabled = Enabled(MainPage(sheet), c.nButton);
+        CBlockObj* pBlock = Block(c.nType);
+        if (c.pfnSetUp)
+            c.pfnSetUp(*pBlock);
+        EditModal(pBlock, [&](CPropertySheet& sheet) {
+            sheet.SetActivePage(c.nPage);
+            auto& page = static_cast<CDialog&>(*sheet.GetActivePage());
+            for (int nID : c.shown)
+                EXPECT_TRUE(Visible(page, nID)) << nID;
+            for (int nID : c.hidden)
+                EXPECT_FALSE(Visible(page, nID)) << nID;
+            for (int nID : c.enabled)
+                EXPECT_TRUE(Enabled(page, nID)) << nID;
+            for (int nID : c.greyed)
+                EXPECT_FALSE(Enabled(page, nID)) << nID;
+            for (int nID : c.checked)
+                EXPECT_TRUE(page.IsDlgButtonChecked(nID)) << nID;
         }, IDCANCEL);
-        EXPECT_EQ(bShown, c.bShown);
-        EXPECT_EQ(bEnabled, c.bEnabled);
     }
 }
 
@@ -193,14 +224,7 @@ TEST_F(TimerPages, PulseCyclesAndTheRandomGeneratorsRetentivity)
 
     CBlockObj* pRandom = Block(BT_RG, 200, 300);
     pRandom->m_nParam[BLOCK_RETENTIVE_PARAM] = 1;
-    bool bRetentiveShown = true;
-    bool bCyclesShown = true;
-    EditModal(pRandom, [&](CPropertySheet& sheet) {
-        bRetentiveShown = Visible(MainPage(sheet), IDC_RETENTIVE);
-        bCyclesShown = Visible(MainPage(sheet), IDC_PULSE_CYCLES);
-    }, IDOK);
-    EXPECT_FALSE(bRetentiveShown);
-    EXPECT_FALSE(bCyclesShown);
+    EditModal(pRandom, [](CPropertySheet&) {}, IDOK);
     EXPECT_EQ(pRandom->m_nParam[BLOCK_RETENTIVE_PARAM], 1) << "OK leaves the word alone";
     CAllPropertySheet* pSheet = RunningSheet(pRandom);
     ASSERT_NE(pSheet, nullptr);
@@ -240,37 +264,16 @@ TEST_F(TimerPages, ClosingAModelessSheetClearsTheConstantBehindAReferenceExceptT
     }
 }
 
-TEST_F(TimerPages, GivingUpAReferenceOfARunningGeneratorStopsItsTimingAtOnce)
+// A sheet whose block has gone writes into none when a reference is given up.
+TEST_F(TimerPages, ASheetWhoseBlockHasGoneGivesUpNoReference)
 {
     Doc().m_wHardwareCode = kNewerHardware;
     CBlockObj* pCounter = Block(BT_COUNTER, 60, 60);
     auto* pGenerator = static_cast<CBlockTime*>(Block(BT_APG));
-    pGenerator->m_nParamEx[TIMER_OFF_LOW_PARAMEX] = 40;
-    pGenerator->m_nParamEx[TIMER_OFF_HIGH_PARAMEX] = 3;
-    pGenerator->m_nParam[BLOCK_REF_USED_PARAM + 1] = 1;
-    pGenerator->m_pRefBlock[1] = pCounter;
-    pGenerator->m_nRefBlock[1] = pCounter->m_nNumber;
-    CAllPropertySheet* pSheet = RunningSheet(pGenerator);
-    ASSERT_NE(pSheet, nullptr);
-    pGenerator->m_bTiming = 1;
-    pGenerator->m_dRunTime = 500.0;
-    Choose(*pSheet->m_pMainPage, IDC_TIME2_BASE, TIME_BASE_MINUTES);
-    Press(*pSheet->m_pMainPage, IDC_TIME2_REFERENCE);
-    EXPECT_EQ(pGenerator->m_bTiming, 0);
-    EXPECT_EQ(pGenerator->m_dRunTime, 0.0);
-    EXPECT_EQ(pGenerator->m_nParamEx[TIMER_OFF_LOW_PARAMEX], 0);
-    EXPECT_EQ(pGenerator->m_nParamEx[TIMER_OFF_HIGH_PARAMEX], 0);
-    EXPECT_EQ(pGenerator->m_pRefBlock[1], nullptr);
-    EXPECT_EQ(pGenerator->m_nRefBlock[1], -1);
-    EXPECT_EQ(pGenerator->m_nParam[BLOCK_REF_USED_PARAM + 1], 0);
-    EXPECT_TRUE(Visible(*pSheet->m_pMainPage, IDC_TIME2_LOW));
-
-    // A sheet whose block has gone writes into none.
     auto* pOther = static_cast<CBlockTime*>(Block(BT_APG, 200, 300));
-    Press(*pSheet, IDCANCEL);
     pGenerator->m_pRefBlock[1] = pCounter;
     pGenerator->m_nParam[BLOCK_REF_USED_PARAM + 1] = 1;
-    pSheet = OpenSheet(pGenerator);
+    CAllPropertySheet* pSheet = RunningSheet(pGenerator);
     ASSERT_NE(pSheet, nullptr);
     pSheet->m_nBlockNumber = pOther->m_nNumber + 100;
     pGenerator->m_bTiming = 1;
@@ -487,26 +490,6 @@ TEST_F(TimerPages, YearlyMonthlyAndPulseOutputGreyTheirEdits)
     EXPECT_EQ(pTimer->m_nParam[YT_MONTHLY_PARAM], 0);
 }
 
-TEST_F(TimerPages, AnOlderYearlyTimerHidesTheYearsButCarriesThem)
-{
-    Doc().m_wHardwareCode = kOlderHardware;
-    CBlockObj* pTimer = Block(BT_YT);
-    pTimer->m_nParam[YT_ON_YEAR_PARAM] = 2024;
-    pTimer->m_nParam[YT_OFF_YEAR_PARAM] = 0;  // never set by the older controllers
-    pTimer->m_nParam[YT_PULSE_PARAM] = 1;
-    std::vector<int> shown;
-    EditModal(pTimer, [&](CPropertySheet& sheet) {
-        for (int nID : {IDC_YT_ON_YEAR, IDC_YT_OFF_YEAR, IDC_YT_YEARLY, IDC_PULSE_OUTPUT, IDC_YT_ON_YEAR_GROUP})
-            if (Visible(MainPage(sheet), nID))
-                shown.push_back(nID);
-    }, IDOK);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(m_boxes.Boxes().empty()) << "a hidden year refuses nothing";
-    EXPECT_EQ(pTimer->m_nParam[YT_OFF_YEAR_PARAM], 0);
-    EXPECT_EQ(pTimer->m_nParam[YT_ON_YEAR_PARAM], 2024);
-    EXPECT_EQ(pTimer->m_nParam[YT_PULSE_PARAM], 1);
-}
-
 // ---- the block words of references and cams ----
 
 TEST_F(TimerPages, AReferenceWordNamesABlockOfTheDocumentOrNone)
@@ -635,14 +618,6 @@ TEST_F(TimerPages, TheThresholdTriggersGateTimeAndItsReference)
     }
 }
 
-TEST_F(TimerPages, TheThresholdTriggersLiveValue)
-{
-    auto* pTrigger = static_cast<CBlockTHTRG*>(Block(BT_THTRG));
-    pTrigger->m_nMeasured = 12;
-    pTrigger->m_dRunTime = 4567.0;
-    EXPECT_EQ(LiveValue(*pTrigger), CString(_T("    12/04:56s")));
-}
-
 // ---- the stairway and multi-function switches ----
 
 class SwitchPages : public TimerPages {
@@ -746,24 +721,29 @@ TEST_F(SwitchPages, ABaseOfHoursOrMinutesClampsTheLowPartsItGoverns)
     }
 }
 
-TEST_F(SwitchPages, GivingUpAReferenceInASimulationEndsItInTheRunningSwitch)
+// A reference given up in a simulation ends the timing of the running switch or generator at
+// once and clears the constant behind it, which shows again.
+TEST_F(SwitchPages, GivingUpAReferenceInASimulationEndsTheRunningTiming)
 {
     Doc().m_wHardwareCode = kNewerHardware;
     CBlockObj* pCounter = Block(BT_COUNTER, 60, 60);
     struct Case {
         int nType;
         int nButton;  // 0: the standard option gives up T!
+        int nLow;
         const TimeSlot* pSlot;
         int nRef;
     };
-    const Case cases[] = {{BT_MFS, IDC_TIME1_REFERENCE, &TIME_SLOT_1, 0},
-                          {BT_SLS, IDC_TIME2_REFERENCE, &TIME_SLOT_2, 1},
-                          {BT_SLS, 0, &WARN_TIME_SLOT, 2}};
+    const Case cases[] = {{BT_MFS, IDC_TIME1_REFERENCE, IDC_TIME1_LOW, &TIME_SLOT_1, 0},
+                          {BT_SLS, IDC_TIME2_REFERENCE, IDC_TIME2_LOW, &TIME_SLOT_2, 1},
+                          {BT_SLS, 0, IDC_SW_WARN_LOW, &WARN_TIME_SLOT, 2},
+                          {BT_APG, IDC_TIME2_REFERENCE, IDC_TIME2_LOW, &TIME_SLOT_2, 1}};
     std::vector<CBlockTime*> switches;
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto* pSwitch = static_cast<CBlockTime*>(Block(cases[i].nType, 200, 100 + 80 * int(i)));
         pSwitch->m_nParamEx[STAIRCASE_STANDARD_PARAMEX] = 0;
         WriteBlockWord(*pSwitch, cases[i].pSlot->low, 30);
+        WriteBlockWord(*pSwitch, cases[i].pSlot->high, 3);
         WriteBlockWord(*pSwitch, cases[i].pSlot->ref, pCounter->m_nNumber);
         WriteBlockWord(*pSwitch, cases[i].pSlot->refFlag, 1);
         switches.push_back(pSwitch);
@@ -776,15 +756,19 @@ TEST_F(SwitchPages, GivingUpAReferenceInASimulationEndsItInTheRunningSwitch)
         CAllPropertySheet* pSheet = OpenSheet(pSwitch);
         ASSERT_NE(pSheet, nullptr);
         pSwitch->m_bTiming = 1;
+        pSwitch->m_dRunTime = 500.0;
         if (c.nButton)
             Press(*pSheet->m_pMainPage, c.nButton);
         else
             Tick(*pSheet->m_pMainPage, IDC_SW_STANDARD, true);
         EXPECT_EQ(pSwitch->m_bTiming, 0);
+        EXPECT_EQ(pSwitch->m_dRunTime, 0.0);
         EXPECT_EQ(ReadBlockWord(*pSwitch, c.pSlot->low), 0);
+        EXPECT_EQ(ReadBlockWord(*pSwitch, c.pSlot->high), 0);
         EXPECT_EQ(pSwitch->m_pRefBlock[c.nRef], nullptr);
         EXPECT_EQ(pSwitch->m_nRefBlock[c.nRef], -1);
         EXPECT_EQ(ReadBlockWord(*pSwitch, c.pSlot->refFlag), 0);
+        EXPECT_TRUE(Visible(*pSheet->m_pMainPage, c.nLow));
     }
 }
 
@@ -805,25 +789,17 @@ TEST_F(SwitchPages, AFlagWithoutAReferencedBlockKeepsTheConstantTime)
 
 // ---- the hours counter ----
 
-TEST_F(TimerPages, TheHoursCountersLiveValueAndItsOlderForm)
+TEST_F(TimerPages, TheLiveValuesOfTheHoursCounterAndTheThresholdTrigger)
 {
     auto* pCounter = static_cast<CBlockHCOUNTER*>(Block(BT_HCOUNTER));
     pCounter->m_nParam[HCOUNTER_MI_HOURS_PARAM] = 12;
     pCounter->m_nParam[HCOUNTER_MI_MINUTES_PARAM] = 5;
     pCounter->m_nMNMinutes = 725;
     EXPECT_EQ(LiveValue(*pCounter), CString(_T("MI=  12h 5m/MN=   12h 5m/OT=    0h 0m")));
-
-    Doc().m_wHardwareCode = kOlderHardware;
-    std::vector<int> shown;
-    bool bRetentiveFixed = false;
-    EditPage(pCounter, [&](CBlockPage& page) {
-        for (int nID : {IDC_HC_MI_HOURS, IDC_HC_MI_MINUTES, IDC_HC_OT_HOURS, IDC_HC_OT_MINUTES, IDC_HC_REFERENCE})
-            if (Visible(page, nID))
-                shown.push_back(nID);
-        bRetentiveFixed = page.IsDlgButtonChecked(IDC_RETENTIVE) && !Enabled(page, IDC_RETENTIVE);
-    }, IDCANCEL);
-    EXPECT_EQ(shown, (std::vector<int>{IDC_HC_MI_HOURS, IDC_HC_OT_HOURS}));
-    EXPECT_TRUE(bRetentiveFixed);
+    auto* pTrigger = static_cast<CBlockTHTRG*>(Block(BT_THTRG, 200, 300));
+    pTrigger->m_nMeasured = 12;
+    pTrigger->m_dRunTime = 4567.0;
+    EXPECT_EQ(LiveValue(*pTrigger), CString(_T("    12/04:56s")));
 }
 
 TEST_F(TimerPages, TheHoursCountersIntervalFromAReference)
@@ -847,16 +823,22 @@ TEST_F(TimerPages, TheHoursCountersIntervalFromAReference)
     EXPECT_EQ(pCounter->m_nParamEx[HCOUNTER_OT_HOURS_PARAMEX], 99999);
 }
 
-TEST_F(TimerPages, ApplyReSeedsTheRunningHoursCounterByItsInputs)
+// Apply re-seeds the running hours counter by its inputs; once the Simulation bar's Stop has
+// ended the run, it takes only the hours the page shows and re-seeds no count.
+TEST_F(TimerPages, ApplyReSeedsTheRunningHoursCounterByItsInputsUntilTheRunIsStopped)
 {
     struct Case {
+        bool bStopped;
         int nEn;
         int nReset;
         int nOTHours;
         int nOTStart;
+        int nMNMinutes;
     };
-    // The page's MI 2:30 and OT 5:10 over a block with OT 1:20 and a period started at 999.
-    const Case cases[] = {{0, 0, 5, 999}, {1, 0, 1, 80}, {1, 1, 0, 0}, {0, 1, 0, 0}};
+    // The page's MI 2:30 and OT 5:10 over a block with OT 1:20, 7 minutes counted and a period
+    // started at 999; the run is stopped for the last.
+    const Case cases[] = {{false, 0, 0, 5, 999, 150}, {false, 1, 0, 1, 80, 150}, {false, 1, 1, 0, 0, 150},
+                          {false, 0, 1, 0, 0, 150},   {true, 0, 0, 5, 999, 7}};
     std::vector<CBlockHCOUNTER*> counters;
     for (size_t i = 0; i < std::size(cases); ++i) {
         counters.push_back(static_cast<CBlockHCOUNTER*>(Block(BT_HCOUNTER, 200, 100 + 80 * int(i))));
@@ -866,12 +848,20 @@ TEST_F(TimerPages, ApplyReSeedsTheRunningHoursCounterByItsInputs)
     StartSimulation();
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(testing::Message() << c.nEn << " " << c.nReset);
+        SCOPED_TRACE(testing::Message() << c.nEn << " " << c.nReset << " " << c.bStopped);
         CBlockHCOUNTER* pCounter = counters[i];
-        pCounter->m_nOTStart = 999;
-        pCounter->m_nOTMinutes = 999;
         CAllPropertySheet* pSheet = OpenSheet(pCounter);
         ASSERT_NE(pSheet, nullptr);
+        if (c.bStopped) {
+            CSimulationBarDlg* pBar = V().GetParentFrame()->GetSimulationBarDlg();
+            ASSERT_NE(pBar, nullptr);
+            pBar->OnStop();
+            // The view's paint after the click.
+            pSheet->RefreshValue(*pCounter, V().MakeSimContext());
+        }
+        pCounter->m_nMNMinutes = 7;
+        pCounter->m_nOTStart = 999;
+        pCounter->m_nOTMinutes = 999;
         CWnd& page = *pSheet->m_pMainPage;
         Type(page, IDC_HC_MI_HOURS, _T("2"));
         Type(page, IDC_HC_MI_MINUTES, _T("30"));
@@ -882,41 +872,15 @@ TEST_F(TimerPages, ApplyReSeedsTheRunningHoursCounterByItsInputs)
         Press(*pSheet, ID_APPLY_NOW);
         EXPECT_EQ(pCounter->m_nParam[HCOUNTER_MI_HOURS_PARAM], 2);
         EXPECT_EQ(pCounter->m_nParam[HCOUNTER_MI_MINUTES_PARAM], 30);
-        EXPECT_EQ(pCounter->m_nMNMinutes, 150);
+        EXPECT_EQ(pCounter->m_nMNMinutes, c.nMNMinutes);
         EXPECT_EQ(pCounter->m_nParamEx[HCOUNTER_OT_HOURS_PARAMEX], c.nOTHours);
         EXPECT_EQ(pCounter->m_nParamEx[HCOUNTER_OT_MINUTES_PARAMEX], 10);
         EXPECT_EQ(pCounter->m_nOTStart, c.nOTStart);
+        if (c.bStopped) {
+            EXPECT_EQ(pCounter->m_nOTMinutes, 999);
+        }
         Press(*pSheet, IDCANCEL);
     }
-}
-
-// The Simulation bar's Stop: Apply takes the hours the page shows and re-seeds no count.
-TEST_F(TimerPages, ApplyWithTheRunStoppedTakesOnlyTheHours)
-{
-    auto* pCounter = static_cast<CBlockHCOUNTER*>(Block(BT_HCOUNTER));
-    CAllPropertySheet* pSheet = RunningSheet(pCounter);
-    ASSERT_NE(pSheet, nullptr);
-    CSimulationBarDlg* pBar = V().GetParentFrame()->GetSimulationBarDlg();
-    ASSERT_NE(pBar, nullptr);
-    pBar->OnStop();
-    // The view's paint after the click.
-    pSheet->RefreshValue(*pCounter, V().MakeSimContext());
-    pCounter->m_nMNMinutes = 7;
-    pCounter->m_nOTStart = 999;
-    pCounter->m_nOTMinutes = 999;
-    CWnd& page = *pSheet->m_pMainPage;
-    Type(page, IDC_HC_MI_HOURS, _T("2"));
-    Type(page, IDC_HC_MI_MINUTES, _T("30"));
-    Type(page, IDC_HC_OT_HOURS, _T("5"));
-    Type(page, IDC_HC_OT_MINUTES, _T("10"));
-    Press(*pSheet, ID_APPLY_NOW);
-    EXPECT_EQ(pCounter->m_nParam[HCOUNTER_MI_HOURS_PARAM], 2);
-    EXPECT_EQ(pCounter->m_nParam[HCOUNTER_MI_MINUTES_PARAM], 30);
-    EXPECT_EQ(pCounter->m_nParamEx[HCOUNTER_OT_HOURS_PARAMEX], 5);
-    EXPECT_EQ(pCounter->m_nParamEx[HCOUNTER_OT_MINUTES_PARAMEX], 10);
-    EXPECT_EQ(pCounter->m_nMNMinutes, 7);
-    EXPECT_EQ(pCounter->m_nOTStart, 999);
-    EXPECT_EQ(pCounter->m_nOTMinutes, 999);
 }
 
 // Ral has cleared the run's OT start (1:20 stored): an Apply that leaves the stored start as it
@@ -940,15 +904,8 @@ TEST(HoursCounterApply, OnlyAChangedOTStartGoesIntoTheRun)
 
 SYSTEMTIME ClockAt(int nMs)
 {
-    SYSTEMTIME st = {};
-    st.wYear = 2026;
-    st.wMonth = 3;
-    st.wDay = 2;
-    st.wHour = 8;
-    st.wMinute = WORD(nMs / 60000);
-    st.wSecond = WORD(nMs / 1000 % 60);
-    st.wMilliseconds = WORD(nMs % 1000);
-    return st;
+    return {.wYear = 2026, .wMonth = 3, .wDayOfWeek = 0, .wDay = 2, .wHour = 8, .wMinute = WORD(nMs / 60000),
+            .wSecond = WORD(nMs / 1000 % 60), .wMilliseconds = WORD(nMs % 1000)};
 }
 
 TEST_F(TimerPages, ApplyDuringASimulationRetimesTheRunningTimerFromTheNextScan)
@@ -1030,24 +987,6 @@ TEST_F(RangeTips, TheLowPartsTipFollowsItsBase)
         EXPECT_EQ(TipOver(*pPage, IDC_TIME1_LOW), CString(_T("Number between 0 and 99")));
         Press(*pSheet, IDCANCEL);
     }
-}
-
-TEST_F(WeeklyPages, AnOlderProjectHasNoPulseOutputAndItsCamsIgnoreTheWord)
-{
-    Doc().m_wHardwareCode = kOlderHardware;
-    CBlockObj* pTimer = Block(BT_WT);
-    pTimer->m_nParam[WT_PULSE_PARAM] = 1;
-    static_cast<CBlockTime*>(pTimer)->m_bOffDisabled[0] = 0;
-    bool bPulseShown = true;
-    bool bOffFree = false;
-    EditModal(pTimer, [&](CPropertySheet& sheet) {
-        bPulseShown = Visible(MainPage(sheet), IDC_PULSE_OUTPUT);
-        CWeeklyCams1* pCam = Cam(sheet, 0);
-        bOffFree = Enabled(*pCam, IDC_CAM_OFF_DISABLE) && Enabled(*pCam, IDC_CAM_OFF_HOUR);
-    }, IDOK);
-    EXPECT_FALSE(bPulseShown);
-    EXPECT_TRUE(bOffFree);
-    EXPECT_EQ(pTimer->m_nParam[WT_PULSE_PARAM], 1) << "the hidden word travels as it is";
 }
 
 }  // namespace
