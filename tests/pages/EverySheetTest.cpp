@@ -395,9 +395,10 @@ struct Settings {
 // the sheet shows, each at the values of the table: the sheet shows what it holds whole, and an
 // untouched OK stores the record as it was, without a refusal, or brings the value into range
 // visibly: what it stores, the sheet opened again shows just as it showed before, and the
-// document is marked changed.
+// document is marked changed. The settings no control shows, all at once at a value past every
+// range, come back byte for byte: nothing shows them, so a change would be lost data.
 // One instance a type and generation, so that ctest spreads the sweep over the cores; an older
-// controller's sheet that shows what the newer one's does is walked there only.
+// controller's sheet that shows what the newer one's does has its shown settings walked there only.
 class UntouchedSheet : public EverySheet, public ::testing::WithParamInterface<std::tuple<WORD, int>> {};
 
 std::vector<int> TypesWithSheets()
@@ -415,8 +416,9 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
     if (!RunningApp::OnQt())
         GTEST_SKIP() << "what the Qt controls show";
     struct Case {
-        size_t nSetting;
+        std::vector<size_t> settings;
         double dValue;
+        bool bHidden = false;
     };
     std::vector<Case> cases;
     const auto shown = [&]() {
@@ -434,16 +436,25 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
         m_pBlock = NewDiagramWith(nType, wHardware);
         const Settings settings(*m_pBlock);
         const std::vector<std::string> base = shown();
-        if (wHardware != kNewer && base == newer)
-            GTEST_SKIP() << "the sheet shows what the newer controllers' sheet shows";
+        // The shown settings of a sheet that shows what the newer one's does are walked there.
+        const bool bAsNewer = wHardware != kNewer && base == newer;
         // A setting a control shows shows the value past every range otherwise than its default.
+        Case hidden[] = {{{}, kGivenValues[1], true}, {{}, kGivenValues[0], true}};
         for (size_t i = 0; i < settings.Count(); ++i) {
             const bool bShown = settings.Set(*m_pBlock, i, kGivenValues[1]) && shown() != base;
             for (double dValue : kGivenValues) {
-                if (bShown && settings.Set(*m_pBlock, i, dValue))
-                    cases.push_back({i, dValue});
+                if (bShown && !bAsNewer && settings.Set(*m_pBlock, i, dValue))
+                    cases.push_back({{i}, dValue});
+            }
+            for (Case& c : hidden) {
+                if (!bShown && settings.Set(*m_pBlock, i, c.dValue))
+                    c.settings.push_back(i);
             }
             settings.Restore(*m_pBlock);
+        }
+        for (const Case& c : hidden) {
+            if (!c.settings.empty())
+                cases.push_back(c);
         }
     }
     InitQtControls();
@@ -456,8 +467,12 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
             fresh = catalogue::Stored(*m_pBlock);
         }
         const Settings settings(*m_pBlock);
-        settings.Set(*m_pBlock, c.nSetting, c.dValue);
-        const std::string strCase = "type " + std::to_string(nType) + " " + settings.Name(c.nSetting) + " = " + std::to_string(c.dValue);
+        std::string strCase = "type " + std::to_string(nType);
+        for (size_t i : c.settings) {
+            settings.Set(*m_pBlock, i, c.dValue);
+            strCase += " " + settings.Name(i);
+        }
+        strCase += " = " + std::to_string(c.dValue);
         const catalogue::Bytes before = catalogue::Stored(*m_pBlock);
         m_boxes.Clear();
         std::string strCut;
@@ -481,7 +496,14 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
             failed.insert(strCase + ":" + strCut);
         else if (bRefused)
             failed.insert(strCase + ": untouched OK refused: " + m_boxes.Boxes()[0].text.ToUtf8());
-        else if (catalogue::Stored(*m_pBlock) != before) {
+        else if (catalogue::Stored(*m_pBlock) != before && c.bHidden) {
+            std::string strChanged;
+            for (size_t i : c.settings) {
+                if (i < settings.fields.size() && settings.fields[i].get(*m_pBlock) != c.dValue)
+                    strChanged += " " + settings.Name(i) + " -> " + std::to_string(settings.fields[i].get(*m_pBlock));
+            }
+            failed.insert(strCase + ": untouched OK changed what no control shows:" + strChanged);
+        } else if (catalogue::Stored(*m_pBlock) != before) {
             const std::vector<std::string> again = shown();
             const auto [itSeen, itAgain] = std::ranges::mismatch(seen, again);
             if (!Doc().IsModified() || itSeen != seen.end() || itAgain != again.end())
