@@ -226,7 +226,7 @@ TEST_F(AstroPage, AStoredPlaceIsFoundByItsNameAndAMissingOneIsUserDefined)
         EXPECT_EQ(zones.front(), CString(_T("GMT(+0)")));
         EXPECT_EQ(zones[12], CString(_T("GMT(+12)")));
         EXPECT_EQ(zones.back(), CString(_T("GMT(-11)")));
-        EXPECT_EQ(pClock->m_nParam[AC_LOCATION_PARAM], nIndex);
+        EXPECT_EQ(pClock->m_nParam[AC_LOCATION_PARAM], 5) << "untouched, the index stays as the block held it";
     }
 }
 
@@ -322,6 +322,7 @@ TEST_F(AstroPage, BuiltInPlacesAreReadOnlyAndUserPlacesUpdateAndGo)
     });
     EXPECT_EQ(g_astroCities.size(), size_t(ASTRO_FIRST_USER_CITY));
     EXPECT_EQ(pClock->m_strParamText, CString(_T("Spain - Madrid")));
+    EXPECT_EQ(pClock->m_nParam[AC_LOCATION_PARAM], ASTRO_FIRST_USER_CITY - 1);
     EXPECT_EQ(pClock->m_nParam[AC_LONGITUDE_WEST_PARAM], 1);
     EXPECT_EQ(pClock->m_nParamEx[AC_LATITUDE_DEGREES_PARAMEX], 40);
     EXPECT_EQ(pClock->m_nParamEx[AC_TIME_ZONE_PARAMEX], 1);

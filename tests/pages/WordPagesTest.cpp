@@ -147,13 +147,17 @@ TEST_F(WordPages, AReferenceReplacesTheParameterAndSwitchingItOffClearsIt)
     }
 }
 
-TEST_F(WordPages, ApplyOfAMaskClearsItsSpareWordButOkKeepsIt)
+TEST_F(WordPages, ApplyOfAChangedMaskClearsItsSpareWordButOkAndAnUntouchedApplyKeepIt)
 {
     CBlockObj* pMask = Block(BT_ANDM);
     pMask->m_nParamEx[MASK_SPARE_PARAMEX] = 1;
     EditModal(pMask, [](CPropertySheet&) {}, IDOK);
     EXPECT_EQ(pMask->m_nParamEx[MASK_SPARE_PARAMEX], 1);
-    Press(*RunningSheet(pMask), ID_APPLY_NOW);
+    CAllPropertySheet* pSheet = RunningSheet(pMask);
+    Press(*pSheet, ID_APPLY_NOW);
+    EXPECT_EQ(pMask->m_nParamEx[MASK_SPARE_PARAMEX], 1);
+    Click(*pSheet->m_pMainPage, IDC_PROTECT_ACTIVE);
+    Press(*pSheet, ID_APPLY_NOW);
     EXPECT_EQ(pMask->m_nParamEx[MASK_SPARE_PARAMEX], 0);
 }
 

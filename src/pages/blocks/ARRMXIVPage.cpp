@@ -376,7 +376,11 @@ void CARRMXIV::DoDataExchange(CDataExchange* pDX)
     // A row the type hides, or a reference stands in for, is not read back: its word keeps
     // what the block holds, and a value the user cannot see never refuses OK.
     const bool bSaving = pDX->m_bSaveAndValidate;
-    ExchangeChoice(pDX, IDC_ARR_MODE, m_nMode);
+    // The CRC's type and source lists offer one line each, which they show whatever the words
+    // hold: the words keep what the block holds (a file or a controller may give another).
+    const bool bFixedLists = m_nType == BT_CRC16;
+    if (!bFixedLists)
+        ExchangeChoice(pDX, IDC_ARR_MODE, m_nMode);
     if (HasAddress(m_nType)) {
         DDX_Text(pDX, IDC_ARR_ADDRESS, m_nDataAddress);
         DDV_MinMaxUInt(pDX, m_nDataAddress, 0, ARR_MAX_ADDRESS);
@@ -384,7 +388,8 @@ void CARRMXIV::DoDataExchange(CDataExchange* pDX)
     if (m_nType != BT_ACMXIV && !(m_ref2.m_bUse && bSaving))
         DDX_Text(pDX, IDC_ARR_COUNT, m_nCount);
     DDX_Check(pDX, IDC_PROTECTION, m_bProtection);
-    ExchangeChoice(pDX, IDC_ARR_AREA, m_nArea);
+    if (!bFixedLists)
+        ExchangeChoice(pDX, IDC_ARR_AREA, m_nArea);
     if (HasSteps(m_nType) && !(m_ref1.m_bUse && bSaving)) {
         DDX_Text(pDX, IDC_ARR_STEPS, m_nSteps);
         DDV_MinMaxUInt(pDX, m_nSteps, 0, ARR_MAX_STEPS);

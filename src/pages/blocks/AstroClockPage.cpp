@@ -123,7 +123,7 @@ int CAstroClock::FindLocation(const CString& strName)
 
 void CAstroClock::CopyFromBlock(const CBlockObj& block)
 {
-    m_nLocation = block.m_nParam[AC_LOCATION_PARAM];
+    m_nLocation = m_nGivenLocation = block.m_nParam[AC_LOCATION_PARAM];
     m_strLocationName = block.m_strParamText;
     m_nLongSide = block.m_nParam[AC_LONGITUDE_WEST_PARAM];
     m_nLongDegree = UINT(block.m_nParamEx[AC_LONGITUDE_DEGREES_PARAMEX]);
@@ -145,12 +145,12 @@ AstroCity CAstroClock::PlaceOfMembers() const
 
 void CAstroClock::CopyToBlock(CBlockObj& block) const
 {
-    WriteAstro({m_strLocationName, m_nLocation, m_bProtection, PlaceOfMembers()}, block);
+    WriteAstro({m_strLocationName, StoredLocation(), m_bProtection, PlaceOfMembers()}, block);
 }
 
 void CAstroClock::AddToApplyRecord(SheetApplyRecord& record)
 {
-    const AstroValues values{m_strLocationName, m_nLocation, m_bProtection, PlaceOfMembers()};
+    const AstroValues values{m_strLocationName, StoredLocation(), m_bProtection, PlaceOfMembers()};
     record.writers.emplace_back([values](CBlockObj& block) { WriteAstro(values, block); });
 }
 
@@ -357,6 +357,7 @@ void CAstroClock::OnSaveLocation()
         LoadFields(city, FALSE);
     }
     ShowLocation(FALSE);
+    m_bLocationChosen = TRUE;
     SetModified(TRUE);
     // The place is kept in the list either way; a failed write is tried again when the
     // program ends.
@@ -374,6 +375,7 @@ void CAstroClock::OnRemoveLocation()
         return;
     Select(IDC_AC_LOCATION, int(g_astroCities.size()) - 1);
     ShowLocation(TRUE);
+    m_bLocationChosen = TRUE;
     SetModified(TRUE);
 }
 
@@ -411,6 +413,7 @@ BOOL CAstroClock::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (nCode == CBN_SELCHANGE && nID == IDC_AC_LOCATION) {
         ShowLocation(TRUE);
+        m_bLocationChosen = TRUE;
         SetModified(TRUE);
     } else if (nCode == EN_UPDATE && nID == IDC_AC_LONG_DEGREE) {
         m_nMaxLongMinute = UINT(FieldNumber(nID)) < AC_MAX_LONGITUDE ? kMaxMinute : 0;

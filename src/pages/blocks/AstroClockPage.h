@@ -24,6 +24,10 @@ public:
     UINT m_nLatMinute = 0;
     UINT m_nLatSecond = 0;
     int m_nLocation = 0;
+    // The index the block held. The list selects its place by name, so the index comes back as
+    // it was unless the user picked, saved or removed a place on this page.
+    int m_nGivenLocation = 0;
+    BOOL m_bLocationChosen = FALSE;
     int m_nLongSide = 0;
     int m_nLatSide = 0;
     CString m_strLocationName;
@@ -63,6 +67,7 @@ private:
     // The place the controls show, positions held to their ranges.
     AstroCity ReadFields(const CString& strName);
     AstroCity PlaceOfMembers() const;
+    int StoredLocation() const { return m_bLocationChosen ? m_nLocation : m_nGivenLocation; }
     void LoadFields(const AstroCity& city, BOOL bName);
     int FieldNumber(int nID) const;
     void SetFieldNumber(int nID, int nValue);

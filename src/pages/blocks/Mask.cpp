@@ -35,6 +35,13 @@ void CMask::CopyFromBlock(const CBlockObj& block)
     m_strMask.Format(_T("%04X"), m_nMask & 0xFFFF);
     m_reference.m_nBlockNumber = ReferenceNumberOf(block, 0);
     m_reference.m_bUse = m_reference.m_nBlockNumber >= 0;
+    m_given = ShownValues();
+}
+
+CMask::Shown CMask::ShownValues() const
+{
+    const int nReference = m_reference.m_bUse ? m_reference.m_nBlockNumber : -1;
+    return {nReference >= 0 ? 0 : m_nMask & 0xFFFF, nReference, m_bProtect, m_strName};
 }
 
 BOOL CMask::OnInitDialog()
@@ -148,14 +155,19 @@ BlockWrite CMask::MakeBlockWrite(BOOL bApply) const
     const BOOL bHasMask = HasMask();
     const int nReference = m_reference.m_bUse ? m_reference.m_nBlockNumber : -1;
     const int nMask = nReference >= 0 ? 0 : m_nMask;
+    // Only an Apply that changes what the page shows clears the spare word: an untouched one
+    // (an OK in a run) keeps it as the block held it.
+    const BOOL bClearSpare = bApply && ShownValues() != m_given;
     return [=](CBlockObj& block) {
-        if (bApply)
+        if (bClearSpare)
             block.m_nParamEx[MASK_SPARE_PARAMEX] = 0;
         if (!bHasMask)
             return;
+        // The block keeps the mask as the text the page shows, too, once the mask changes; a
+        // text a file gave beside a mask left as it was stays.
+        if (block.m_nParam[WORDOP_OPERAND_PARAM] != nMask)
+            block.m_strParamText.Format(_T("%04X"), nMask & 0xFFFF);
         block.m_nParam[WORDOP_OPERAND_PARAM] = nMask;
-        // The block keeps the mask as the text the page shows, too.
-        block.m_strParamText.Format(_T("%04X"), nMask & 0xFFFF);
         SetBlockReference(block, 0, nReference);
     };
 }

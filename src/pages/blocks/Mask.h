@@ -9,8 +9,8 @@
 #include "pages/sheet/BlockPage.h"
 #include "pages/sheet/ReferenceRow.h"
 
-// The word Apply clears: the mask blocks' apply record is the one of the max/min blocks, whose
-// reset flag that word holds; the mask blocks use it for nothing.
+// The word an Apply of a changed page clears: the mask blocks' apply record is the one of the
+// max/min blocks, whose reset flag that word holds; the mask blocks use it for nothing.
 constexpr int MASK_SPARE_PARAMEX = 4;
 
 class CMask : public CBlockPage {
@@ -39,10 +39,23 @@ protected:
     BOOL ShowsCurrentValue() const override { return TRUE; }
 
 private:
+    // What the page stores that the user sees: the mask as shown, the referenced block (-1 for
+    // none), the protection and the name.
+    struct Shown {
+        int nMask;
+        int nReference;
+        int bProtect;
+        CString strName;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShownValues() const;
+
     BOOL HasMask() const;
     // The mask edit, its "(Hex)" and "Setting" show while no reference is used.
     void ShowMaskControls();
     void OnSetting();
 
     CHexTextEdit m_editMask;
+    // What the page showed as it opened.
+    Shown m_given{};
 };

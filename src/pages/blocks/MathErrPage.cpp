@@ -50,6 +50,7 @@ struct MathErrValues {
     int nListIndex;
     int nErrorKind;
     int nRefNumber;
+    BOOL bBlockChosen;
 };
 
 void WriteMathErr(const MathErrValues& v, CBlockObj& block)
@@ -59,8 +60,9 @@ void WriteMathErr(const MathErrValues& v, CBlockObj& block)
     block.m_nParam[BLOCK_RETENTIVE_PARAM] = v.nRetentive;
     block.m_nParam[MATHERR_ERROR_PARAM] = v.nErrorKind;
     WriteReference(block, 0, v.nRefNumber >= 0, v.nRefNumber);
-    // The list index is 0 while a block is watched.
-    block.m_nParam[MATHERR_BLOCK_INDEX_PARAM] = block.m_pRefBlock[0] ? 0 : v.nListIndex;
+    // The list index is 0 while a block is watched, once the user chose in the list.
+    if (v.bBlockChosen)
+        block.m_nParam[MATHERR_BLOCK_INDEX_PARAM] = block.m_pRefBlock[0] ? 0 : v.nListIndex;
 }
 
 }  // namespace
@@ -83,13 +85,16 @@ void CMathErr::CopyFromBlock(const CBlockObj& block)
 
 void CMathErr::CopyToBlock(CBlockObj& block) const
 {
-    WriteMathErr({m_bAutoReset, m_bProtection, m_bRetentive, m_nMathBlockIndex, m_nErrorKind, m_nRefNumber}, block);
+    WriteMathErr({m_bAutoReset, m_bProtection, m_bRetentive, m_nMathBlockIndex, m_nErrorKind, m_nRefNumber,
+                  m_bBlockChosen},
+                 block);
 }
 
-// The page's OnOK does not run for Apply; the writer derives the flag from the chosen block.
+// The writer derives the flag and the list index from the chosen block, for OK and Apply alike.
 void CMathErr::AddToApplyRecord(SheetApplyRecord& record)
 {
-    const MathErrValues values{m_bAutoReset, m_bProtection, m_bRetentive, m_nMathBlockIndex, m_nErrorKind, m_nRefNumber};
+    const MathErrValues values{m_bAutoReset, m_bProtection, m_bRetentive, m_nMathBlockIndex,
+                               m_nErrorKind, m_nRefNumber, m_bBlockChosen};
     record.writers.emplace_back([values](CBlockObj& block) { WriteMathErr(values, block); });
 }
 
@@ -134,16 +139,9 @@ void CMathErr::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_MATHERR_AUTO_RESET, m_bAutoReset);
     DDX_Check(pDX, IDC_PAGE_PROTECTION, m_bProtection);
     DDX_Check(pDX, IDC_PAGE_RETENTIVITY, m_bRetentive);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate && m_bBlockChosen)
         ExchangeChoice(pDX, IDC_MATHERR_BLOCKS, m_nMathBlockIndex);
     DDX_Radio(pDX, IDC_MATHERR_ZERO_DIVISION, m_nErrorKind);
-}
-
-void CMathErr::OnOK()
-{
-    if (m_nRefNumber >= 0)
-        m_nMathBlockIndex = 0;
-    CBlockPage::OnOK();
 }
 
 void CMathErr::OnSelectMathBlock()
@@ -154,6 +152,7 @@ void CMathErr::OnSelectMathBlock()
     if (nSel > 0)
         pList->GetLBText(nSel, strLine);
     m_nRefNumber = nSel > 0 ? CReferenceRow::NumberOfLine(strLine) : -1;
+    m_bBlockChosen = TRUE;
 }
 
 BOOL CMathErr::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -22,6 +22,9 @@ public:
     int m_nBlockNumber = -1;
     // The watched math block's number; -1 for none.
     int m_nRefNumber = -1;
+    // The user chose a line of the list on this page. Until then the list index keeps what the
+    // block held: the list is selected by the watched block's number, not by the index.
+    BOOL m_bBlockChosen = FALSE;
 
     void CopyFromBlock(const CBlockObj& block) override;
     void CopyToBlock(CBlockObj& block) const override;
@@ -30,7 +33,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL ShowsCurrentValue() const override { return TRUE; }
 

@@ -81,6 +81,7 @@ void CMEM::OnSelchangeBlock()
     if (nSel > 0)
         blocks.GetLBText(nSel, strLine);
     m_nSource = nSel > 0 ? CReferenceRow::NumberOfLine(strLine) : -1;
+    m_bSourceChosen = TRUE;
     FillValueList(kNoBlock);
     List(IDC_MEM_INDEX).SetCurSel(0);
     SetModified(TRUE);
@@ -90,11 +91,12 @@ void CMEM::DoDataExchange(CDataExchange* pDX)
 {
     CBlockPage::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_RETENTIVITY, m_bRetentive);
-    // The lists are filled and selected by the source when the page opens.
-    if (pDX->m_bSaveAndValidate) {
+    // The lists are filled and selected by the source when the page opens; a new source
+    // starts its values at the first.
+    if (pDX->m_bSaveAndValidate && m_bSourceChosen)
         ExchangeChoice(pDX, IDC_MEM_BLOCK, m_nBlockIndex);
+    if (pDX->m_bSaveAndValidate && (m_bSourceChosen || m_bValueChosen))
         ExchangeChoice(pDX, IDC_MEM_INDEX, m_nValueIndex);
-    }
 }
 
 BOOL CMEM::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -106,8 +108,10 @@ BOOL CMEM::OnCommand(WPARAM wParam, LPARAM lParam)
         SetModified(TRUE);
         return TRUE;
     case IDC_MEM_INDEX:
-        if (nCode == CBN_SELCHANGE)
+        if (nCode == CBN_SELCHANGE) {
+            m_bValueChosen = TRUE;
             SetModified(TRUE);
+        }
         return TRUE;
     case IDC_MEM_BLOCK:
         if (nCode == CBN_SELCHANGE)

@@ -19,6 +19,11 @@ public:
     int m_nNumber = -1;
     // The source block's number, -1 for none.
     int m_nSource = -1;
+    // The user chose a source, or a value, on this page. Until then the index words keep what
+    // the block held: the lists are selected by the source's number, not by the words, and
+    // without a source no line shows them.
+    BOOL m_bSourceChosen = FALSE;
+    BOOL m_bValueChosen = FALSE;
 
     void CopyFromBlock(const CBlockObj& block) override;
     BlockWrite MakeBlockWrite(BOOL bApply) const override;
