@@ -915,6 +915,7 @@ TEST_F(TimerPages, ApplyDuringASimulationRetimesTheRunningTimerFromTheNextScan)
     pTimer->m_nPinSource[0] = pHigh->m_nNumber;
     pTimer->m_nParam[TIMER_ON_HIGH_PARAM] = 1;
     pTimer->m_nParam[TIMER_ON_BASE_PARAM] = TIME_BASE_SECONDS;
+    pTimer->m_nParam[TIMER_ON_REF_UNIT_PARAM] = REF_UNIT_MILLISECONDS;
     StartSimulation();
     const auto outputAt = [&](int nMs) {
         CSimContext sim = V().MakeSimContext();
@@ -932,6 +933,7 @@ TEST_F(TimerPages, ApplyDuringASimulationRetimesTheRunningTimerFromTheNextScan)
     EXPECT_EQ(pTimer->GetSetpointMs(TRUE), 1000.0) << "nothing reaches the block before Apply";
     Press(*pSheet, ID_APPLY_NOW);
     EXPECT_EQ(pTimer->GetSetpointMs(TRUE), 2500.0);
+    EXPECT_EQ(pTimer->m_nParam[TIMER_ON_REF_UNIT_PARAM], REF_UNIT_MILLISECONDS) << "no reference was given up";
     EXPECT_EQ(outputAt(1500), 0) << "past the old second, short of the new two and a half";
     EXPECT_EQ(outputAt(2400), 0);
     EXPECT_EQ(outputAt(2600), 1);

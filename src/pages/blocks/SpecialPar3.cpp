@@ -83,10 +83,14 @@ BOOL CSpecialPar3::OnInitDialog()
     const BOOL bOffers = !m_pDocument || m_pDocument->IsNewGenerationDoc();
     for (const Row& row : Rows())
         row.pRow->Create(*this, m_pDocument, m_nBlockNumber, bOffers);
+    m_givenWarning = {m_warn.m_nHigh, m_warn.m_nLow, m_period.m_nHigh, m_period.m_nLow};
+    // A referenced pre-warning that the option gives up is stored as the standard one shown.
+    const bool bWarningReferenced = m_warn.m_bUseRef || m_period.m_bUseRef;
     // A low part given past what the base takes is shown as OK will keep it; while the values
     // went in, the base list had no choice yet.
     ClampLowParts();
     ApplyStandardState();
+    m_bKeepsGivenWarning = m_bStandard && !bWarningReferenced;
     ShowUnitLabels();
     SetTips();
     return TRUE;
@@ -136,6 +140,7 @@ void CSpecialPar3::GiveUpInRunningBlock(const CTimeValueRow& row, const TimeSlot
 
 void CSpecialPar3::ApplyStandardState()
 {
+    m_bKeepsGivenWarning = false;
     m_bStandard = IsDlgButtonChecked(IDC_SW_STANDARD) ? 1 : 0;
     if (m_bStandard) {
         if (m_warn.GiveUpReference(*this))
@@ -200,6 +205,17 @@ void CSpecialPar3::OnOK()
     for (const Row& row : Rows())
         row.pRow->Normalise();
     CRangeTipPage::OnOK();
+}
+
+BlockWrite CSpecialPar3::MakeBlockWrite(BOOL) const
+{
+    if (!m_bKeepsGivenWarning)
+        return {};
+    return [given = m_givenWarning](CBlockObj& block) {
+        const BlockWord words[] = {WARN_TIME_SLOT.high, WARN_TIME_SLOT.low, WARN_PERIOD_SLOT.high, WARN_PERIOD_SLOT.low};
+        for (size_t i = 0; i < given.size(); ++i)
+            WriteBlockWord(block, words[i], given[i]);
+    };
 }
 
 // ---- the multi-function switch ----

@@ -7,6 +7,8 @@
 #include "pages/blocks/RangeTipPage.h"
 #include "pages/sheet/TimeValueRow.h"
 
+#include <array>
+
 class CVetlaDoc;
 
 // The low parts of the standard pre-warning (both high parts are 0).
@@ -51,6 +53,8 @@ protected:
     // The two switches' value box sits lower in the sheet's taller strip than the other
     // timers' boxes.
     ValueBoxFamily GetValueBoxFamily() const override { return ValueBoxFamily::C; }
+    // The pre-warning parts the block gave, over the standard values shown in their place.
+    BlockWrite MakeBlockWrite(BOOL bApply) const override;
 
     // The rows with their block words, T first.
     struct Row {
@@ -72,4 +76,10 @@ private:
     void ShowUnitLabels();
     void ClampLowParts();
     void GiveUpInRunningBlock(const CTimeValueRow& row, const TimeSlot& slot);
+
+    // The standard values the sheet opened with only stand in for the pre-warning parts the
+    // block gave (high and low of T!, then of T!L), which OK and Apply keep until the user's
+    // edit sets the standard state anew.
+    bool m_bKeepsGivenWarning = false;
+    std::array<int, 4> m_givenWarning = {};
 };

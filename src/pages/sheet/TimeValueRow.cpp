@@ -108,6 +108,7 @@ void CTimeValueRow::Create(CDialog& page, const CVetlaDoc* pDoc, int nOwnNumber,
     if (!bOffersReference)
         m_nRefBlock = -1;
     m_bUseRef = m_nRefBlock >= 0;
+    m_bKeepsGivenUnit = !m_bUseRef;
     m_bCanRef = pDoc && pDoc->CountReferenceBlocks(nOwnNumber) >= 1;
     if (m_ids.nUnitCombo)
         m_pUnitCombo = MakeUnitList(page);
@@ -173,9 +174,10 @@ CComboBox* CTimeValueRow::MakeList(CDialog& page, int nLeftID, int nRightID, UIN
     return pCombo;
 }
 
-// The referenced block's line; without one the first line, and the unit starts at minutes. A
-// referenced block the list does not offer shows as no choice, as in CReferenceRow: the line
-// shown is the block OK keeps.
+// The referenced block's line; without one the first line, and the unit list starts at minutes
+// (the unit word keeps what the block gave until a reference is taken up). A referenced block
+// the list does not offer shows as no choice, as in CReferenceRow: the line shown is the block
+// OK keeps.
 void CTimeValueRow::SelectBlock()
 {
     if (m_pBlockCombo) {
@@ -190,11 +192,8 @@ void CTimeValueRow::SelectBlock()
         }
         m_pBlockCombo->SetCurSel(nLine);
     }
-    if (!m_bUseRef) {
-        m_nRefUnit = REF_UNIT_MINUTES;
-        if (m_pUnitCombo)
-            m_pUnitCombo->SetCurSel(m_nRefUnit);
-    }
+    if (!m_bUseRef && m_pUnitCombo)
+        m_pUnitCombo->SetCurSel(REF_UNIT_MINUTES);
 }
 
 void CTimeValueRow::Show(CDialog& page) const
@@ -226,7 +225,7 @@ void CTimeValueRow::Exchange(CDataExchange* pDX)
     DDX_Text(pDX, m_ids.nLow, m_nLow);
     if (m_ids.nBase)
         ExchangeChoice(pDX, m_ids.nBase, m_nBase);
-    if (pDX->m_bSaveAndValidate && m_pUnitCombo && m_pUnitCombo->GetCurSel() >= 0)
+    if (pDX->m_bSaveAndValidate && !m_bKeepsGivenUnit && m_pUnitCombo && m_pUnitCombo->GetCurSel() >= 0)
         m_nRefUnit = m_pUnitCombo->GetCurSel();
 }
 
@@ -290,6 +289,11 @@ void CTimeValueRow::ToggleReference(CDialog& page)
     // A list without a block to choose keeps the constant time.
     m_bUseRef = !m_bUseRef && nChosen >= 0;
     m_nRefBlock = m_bUseRef ? nChosen : -1;
+    // Taken up, the reference counts in the unit its list shows, minutes until another is chosen.
+    if (m_bUseRef && m_bKeepsGivenUnit) {
+        m_bKeepsGivenUnit = false;
+        m_nRefUnit = REF_UNIT_MINUTES;
+    }
     // Back on, the button takes the line shown: one a referenced block left empty shows the first.
     if (!m_bUseRef && nSel < 0 && m_pBlockCombo && m_pBlockCombo->GetCount() > 0)
         m_pBlockCombo->SetCurSel(0);
@@ -314,7 +318,8 @@ void CTimeValueRow::Normalise()
         m_nLow = 0;
         m_nHigh = 0;
     } else {
-        m_nRefUnit = REF_UNIT_MINUTES;
+        if (!m_bKeepsGivenUnit)
+            m_nRefUnit = REF_UNIT_MINUTES;
         m_nRefBlock = -1;
     }
 }

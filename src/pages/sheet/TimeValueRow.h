@@ -78,6 +78,9 @@ public:
     int m_nRefBlock = -1;
     // The document offers a block to refer to.
     BOOL m_bCanRef = FALSE;
+    // The row has shown a constant since it opened: the unit word stays as the block gave it,
+    // whatever the (hidden) unit list shows, until the user takes up a reference here.
+    bool m_bKeepsGivenUnit = false;
     // The largest high part (its digits limit the edit) and the low spin's top; a time that is
     // not a timer's (the hours counter's interval) sets its own before Create.
     int m_nHighMax = TIME_PART_MAX;
@@ -87,7 +90,8 @@ public:
     // bOffersReference (the older controllers) the button is hidden and the value is constant,
     // whatever the block held.
     void Create(CDialog& page, const CVetlaDoc* pDoc, int nOwnNumber, BOOL bOffersReference);
-    // The parts, the base and (saving) the unit list's choice; the high part 0..99.
+    // The parts, the base and (saving) the unit list's choice once a reference was in use;
+    // the high part 0..99.
     void Exchange(CDataExchange* pDX);
 
     enum class Notice { None, Changed, ReferenceOn, ReferenceOff };
@@ -100,7 +104,8 @@ public:
     void ClampShownLow(CDialog& page, int nBase) const;
     // Turns the reference off as its button does; FALSE when none was in use.
     BOOL GiveUpReference(CDialog& page);
-    // OK: a referenced time keeps no constant, a constant one no reference or unit.
+    // OK: a referenced time keeps no constant, a constant one no reference, nor the unit of a
+    // reference given up in this sheet.
     void Normalise();
     // Shows the constant controls or the lists as m_bUseRef says.
     void Show(CDialog& page) const;
