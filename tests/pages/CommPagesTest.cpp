@@ -17,6 +17,7 @@
 #include "support/ComboLines.h"
 #include "support/QtTestInput.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -103,6 +104,12 @@ TEST_F(CommPages, AutoAddressesFollowKindAndNumberAndCountsAreClamped)
         EXPECT_EQ(block.m_wSecondData, 0);
         EXPECT_EQ(block.m_nDataKind, c.nKind);
     }
+    // A read block given the third kind (I5, by an upload) shows its list's first line: an
+    // untouched OK keeps the kind and the address, which would otherwise move to M5.
+    CBlockMR& read = Modbus(BT_MR);
+    std::tie(read.m_nDataKind, read.m_wDataNumber, read.m_wFirstData) = std::tuple(2, WORD(5), WORD(5));
+    EditOk(&read, [](CPropertyPage&) {});
+    EXPECT_EQ(std::tuple(read.m_nDataKind, read.m_wFirstData), std::tuple(2, WORD(5)));
 }
 
 TEST_F(CommPages, ManualCoilWritesStoreTheDataWordsAndRefuseWhatIsNoHex)

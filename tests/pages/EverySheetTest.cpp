@@ -397,10 +397,8 @@ struct Settings {
 const std::map<int, std::string> kHiddenStillRewritten = {
     {608, " Aux2 Aux3"},
     {803, " Resolution"}, {804, " Resolution"}, {805, " Resolution"}, {806, " Resolution"}, {807, " Resolution"},
-    {813, " DataKind"}, {814, " DataKind"}, {817, " Resolution"},
+    {817, " Resolution"},
     {818, " Resolution PiKC PiUseTI PiTIMinutes PiTISeconds PwmOpt"}, {819, " P11 Resolution"},
-    {824, " WifiMode WifiId RemoteKind RemoteNumber"}, {825, " WifiMode WifiId RemoteKind RemoteNumber"},
-    {826, " WifiMode WifiId RemoteKind RemoteNumber"}, {827, " WifiMode WifiId RemoteKind RemoteNumber"},
 };
 
 // Every block type of the type table that has a sheet, every stored setting that a control of

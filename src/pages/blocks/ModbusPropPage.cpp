@@ -49,6 +49,14 @@ void CModbusPropPage::CopyFromBlock(const CBlockObj& block)
     m_nKind = pModbus->m_nDataKind;
     m_strData = pModbus->m_strFirstData;
     m_strData2 = pModbus->m_strSecondData;
+    m_nStoredKind = m_nKind;
+    m_stored = {m_nCommand, m_nMode, m_nKind, m_nDataNumber, m_nCount, m_strData, m_strData2};
+}
+
+CModbusPropPage::AddressSource CModbusPropPage::ShownAddressSource() const
+{
+    const int nKindLine = static_cast<const CComboBox*>(GetDlgItem(IDC_DATA_KIND))->GetCurSel();
+    return {m_nCommand, m_nMode, nKindLine, m_nDataNumber, m_nCount, m_strData, m_strData2};
 }
 
 BOOL CModbusPropPage::OnInitDialog()
@@ -76,6 +84,9 @@ BOOL CModbusPropPage::OnInitDialog()
     } else {
         m_tooltip.SetRange(*this, IDC_CYCLE, 0, kMaxCycle);
     }
+    // The given kind as its list shows it; the other values as given, so that a number or
+    // count brought into range at opening counts as a change.
+    m_stored.nKindLine = static_cast<CComboBox*>(GetDlgItem(IDC_DATA_KIND))->GetCurSel();
     SetModified(FALSE);
     return TRUE;
 }
@@ -233,8 +244,20 @@ void CModbusPropPage::DoDataExchange(CDataExchange* pDX)
 
 void CModbusPropPage::SaveFunctionAndAddress()
 {
-    const ModbusCommand& command = Command();
+    // A kind the command's list lacks (a read block's third, from a file or an upload) shows
+    // as the first line, and a new block has no function code yet: while nothing they derive
+    // from changed, the block keeps its kind, code and words rather than have them rewritten,
+    // the words moved into the first kind's area.
+    if (ShownAddressSource() == m_stored)
+        return;
     m_byFunction = ModbusFunctionCode(m_nType, m_nCommand);
+    DeriveDataAddress(Command());
+    m_stored = ShownAddressSource();
+    m_nStoredKind = m_nKind;
+}
+
+void CModbusPropPage::DeriveDataAddress(const ModbusCommand& command)
+{
     // A read block always reads into the kind's area: its mode cannot be chosen.
     if (m_nMode != kModeManual || !IsWriteBlock()) {
         m_wDataAddress = WORD(m_nDataNumber + GetModbusKind(command, m_nKind).nOffset);
@@ -318,9 +341,9 @@ BlockWrite CModbusPropPage::MakeBlockWrite(BOOL) const
         int nSlave, nCommand, nFunction, nMode, nPort, nRegister, nCount, nAddress, nAddress2, nNumber, nKind;
         CString strData, strData2;
     };
-    const Values v{m_nSlave,        m_nCommand,    m_byFunction,   m_nMode,       m_nPort, m_nRegister,
-                   m_nCount,        m_wDataAddress, m_wDataAddress2, m_nDataNumber, m_nKind, m_strData,
-                   m_strData2};
+    const Values v{m_nSlave,         m_nCommand,      m_byFunction,  m_nMode,         m_nPort,
+                   m_nRegister,      m_nCount,        m_wDataAddress, m_wDataAddress2, m_nDataNumber,
+                   m_nStoredKind,    m_strData,       m_strData2};
     return [v](CBlockObj& block) {
         auto* pModbus = dynamic_cast<CBlockMR*>(&block);
         if (!pModbus)

@@ -52,11 +52,28 @@ private:
     void ClampCount();
     void ClampNumber();
     void OnConfig();
-    // The function code and the data address words as the values stand (OK and Apply alike).
+    // The function code, the kind and the data address words as the values stand (OK and
+    // Apply alike): as the block holds them while the page shows what they derive from as then.
     void SaveFunctionAndAddress();
+    // The data address words from the kind and number (Auto) or the typed data (Manual).
+    void DeriveDataAddress(const ModbusCommand& command);
     int ReadEditInt(int nID, bool& bRead) const;
     void SetEditInt(int nID, int nValue);
 
     CHexTextEdit m_editData;
     CHexTextEdit m_editData2;
+
+    // What the data address words derive from, as the page shows it: the kind as the line its
+    // list shows, which for a kind the command's list lacks is the first.
+    struct AddressSource {
+        int nCommand, nMode, nKindLine, nNumber, nCount;
+        CString strData, strData2;
+        bool operator==(const AddressSource&) const = default;
+    };
+    AddressSource ShownAddressSource() const;
+    // The source the block's function code, kind and words stand for: as given, or as the last
+    // Apply stored them. While the page still shows it, they stay as they are; the kind apart
+    // from m_nKind, which is the line the list shows whenever the page is shown again.
+    AddressSource m_stored{};
+    int m_nStoredKind = 0;
 };

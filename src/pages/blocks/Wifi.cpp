@@ -83,13 +83,13 @@ void CWIFI::CopyFromBlock(const CBlockObj& block)
         m_nWifiId = pWifi->m_nWifiId;
         m_nBlockType = pWifi->m_nRemoteKind;
         m_nBlockNumber = pWifi->m_nRemoteNumber;
+        m_block = {m_nMode, m_nWifiId, m_nBlockType, m_nBlockNumber};
     }
 }
 
 BlockWrite CWIFI::MakeBlockWrite(BOOL) const
 {
-    const int values[] = {m_nMode, m_nWifiId, m_nBlockType, m_nBlockNumber};
-    return [mode = values[0], id = values[1], type = values[2], number = values[3]](CBlockObj& block) {
+    return [mode = m_block[0], id = m_block[1], type = m_block[2], number = m_block[3]](CBlockObj& block) {
         if (auto* pWifi = dynamic_cast<CBlockWIFI*>(&block)) {
             pWifi->m_nWifiMode = mode;
             pWifi->m_nWifiId = id;
@@ -112,6 +112,7 @@ BOOL CWIFI::OnInitDialog()
     }
     // Filling the lists marks the page modified, at opening too: Apply is offered at once.
     RefreshLists();
+    m_shownForBlock = ShownChoices();
     return TRUE;
 }
 
@@ -132,19 +133,34 @@ void CWIFI::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_WIFI_STATION, m_nMode);
     if (!pDX->m_bSaveAndValidate)
         return;
-    for (auto [nID, pValue] : {std::pair{IDC_WIFI_ID, &m_nWifiId}, std::pair{IDC_WIFI_TYPE, &m_nBlockType},
-                               std::pair{IDC_WIFI_NUMBER, &m_nBlockNumber}}) {
-        // A hidden list keeps the first line's index.
-        const int nSel = SelectionOf(nID);
-        *pValue = nSel >= 0 ? nSel : 0;
-    }
+    // The four values name one point together: a mode outside the type's, a line past a list
+    // or a value of a list the mode hides shows as something else, so the block keeps them all
+    // while nothing shown changed. A change takes what the page shows, a hidden list the first
+    // line's index.
+    const Shown shown = ShownChoices();
+    if (shown == m_shownForBlock)
+        return;
+    m_shownForBlock = shown;
+    m_block[0] = shown[0];
+    for (size_t i = 1; i < shown.size(); ++i)
+        m_block[i] = shown[i] >= 0 ? shown[i] : 0;
+}
+
+int CWIFI::CheckedMode() const
+{
+    return IsDlgButtonChecked(IDC_WIFI_VM)           ? WIFI_MODE_VM
+           : IsDlgButtonChecked(IDC_WIFI_DIAGNOSTIC) ? WIFI_MODE_DIAGNOSTIC
+                                                     : WIFI_MODE_STATION;
+}
+
+CWIFI::Shown CWIFI::ShownChoices() const
+{
+    return {CheckedMode(), SelectionOf(IDC_WIFI_ID), SelectionOf(IDC_WIFI_TYPE), SelectionOf(IDC_WIFI_NUMBER)};
 }
 
 void CWIFI::RefreshLists()
 {
-    const int nMode = IsDlgButtonChecked(IDC_WIFI_VM)           ? WIFI_MODE_VM
-                      : IsDlgButtonChecked(IDC_WIFI_DIAGNOSTIC) ? WIFI_MODE_DIAGNOSTIC
-                                                                : WIFI_MODE_STATION;
+    const int nMode = CheckedMode();
     if (nMode != m_nMode) {
         m_nWifiId = 0;
         m_nBlockType = 0;

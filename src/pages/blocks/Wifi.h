@@ -6,6 +6,7 @@
 
 #include "pages/sheet/BlockPage.h"
 
+#include <array>
 #include <vector>
 
 // The radio buttons' modes.
@@ -42,10 +43,22 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The mode and the three lists' lines as the page shows them (-1 for a hidden list).
+    using Shown = std::array<int, 4>;
+    Shown ShownChoices() const;
+    int CheckedMode() const;
+
     void SetCaptions();
     // The mode of the checked radio: a new mode starts its lists at their first lines, the same
     // mode selects the choice the lists show.
     void RefreshLists();
     void FillList(int nListID, int nLabelID, const std::vector<CString>& lines, int nSel);
     int SelectionOf(int nListID) const;
+
+    // What the block gets: mode, WiFi ID, block type and number. A damaged or hidden value
+    // shows as a first line, so these stay as the block gave them (or as the last Apply stored
+    // them) while the page shows what it showed then; a change shown anywhere stores them all
+    // as shown.
+    Shown m_block{};
+    Shown m_shownForBlock{};
 };
