@@ -396,10 +396,8 @@ struct Settings {
 // empty list: the record changes outside the named settings.
 const std::map<int, std::string> kHiddenStillRewritten = {
     {400, " P11"}, {401, " P11"}, {402, " P11 P12"}, {403, " P11"}, {404, " P11"}, {405, " P11 P12"}, {406, " P11 P12"},
-    {407, " P11 P12"}, {408, " P12 X5 X6 X7 X8"}, {409, " P11 P12 X5 X6 X7 X8"}, {412, " P10"}, {608, " Aux2 Aux3"},
-    {803, " Resolution"}, {804, " Resolution"}, {805, " Resolution"}, {806, " Resolution"}, {807, " Resolution"},
-    {813, " DataKind"}, {814, " DataKind"}, {817, " Resolution"},
-    {818, " Resolution PiKC PiUseTI PiTIMinutes PiTISeconds PwmOpt"}, {819, " P11 Resolution"}, {823, " P9"},
+    {407, " P11 P12"}, {408, " P12 X5 X6 X7 X8"}, {409, " P11 P12 X5 X6 X7 X8"}, {412, " P10"},
+    {813, " DataKind"}, {814, " DataKind"}, {823, " P9"},
     {824, " WifiMode WifiId RemoteKind RemoteNumber"}, {825, " WifiMode WifiId RemoteKind RemoteNumber"},
     {826, " WifiMode WifiId RemoteKind RemoteNumber"}, {827, " WifiMode WifiId RemoteKind RemoteNumber"},
     {838, ""}, {839, ""}, {841, ""}, {842, ""}, {843, ""}, {847, " P8 P9"}, {856, " P8 P9"},
