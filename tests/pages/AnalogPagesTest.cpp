@@ -392,6 +392,9 @@ TEST_F(AnalogPages, PwmTimeBaseOutputAndReference)
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_HIGH_PARAM], 0);
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_BASE_PARAM], 1) << "the base is kept";
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_REF_UNIT_PARAM], 2);
+
+    Edit(pPwm, [](CWnd& page) { Click(page, IDC_PWM_REF); });
+    EXPECT_EQ(pPwm->m_nParam[TIMER_ON_REF_UNIT_PARAM], 0) << "a reference given up takes its unit along";
 }
 
 TEST_F(AnalogPages, PwmApplyStoresTheOutputAndTheUnitAsOkDoes)

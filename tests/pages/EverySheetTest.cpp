@@ -391,16 +391,6 @@ struct Settings {
     CString strName, strText;
 };
 
-// Settings no control shows that an untouched OK still rewrites, by type, in both generations
-// and at both values: not yet mended, counted apart so that a mend or a new one shows here. An
-// empty list: the record changes outside the named settings.
-const std::map<int, std::string> kHiddenStillRewritten = {
-    {608, " Aux2 Aux3"},
-    {803, " Resolution"}, {804, " Resolution"}, {805, " Resolution"}, {806, " Resolution"}, {807, " Resolution"},
-    {817, " Resolution"},
-    {818, " Resolution PiKC PiUseTI PiTIMinutes PiTISeconds PwmOpt"}, {819, " P11 Resolution"},
-};
-
 // Every block type of the type table that has a sheet, every stored setting that a control of
 // the sheet shows, each at the values of the table: the sheet shows what it holds whole, and an
 // untouched OK stores the record as it was, without a refusal, or brings the value into range
@@ -512,11 +502,8 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
                 if (i < settings.fields.size() && settings.fields[i].get(*m_pBlock) != c.dValue)
                     strChanged += " " + settings.Name(i);
             }
-            const auto itListed = kHiddenStillRewritten.find(nType);
-            if ((catalogue::Stored(*m_pBlock) != before) != (itListed != kHiddenStillRewritten.end()) ||
-                (itListed != kHiddenStillRewritten.end() && strChanged != itListed->second))
-                failed.insert(strCase + ": untouched OK changed what no control shows:" + strChanged + " (listed:" +
-                              (itListed != kHiddenStillRewritten.end() ? itListed->second : " none") + ")");
+            if (catalogue::Stored(*m_pBlock) != before)
+                failed.insert(strCase + ": untouched OK changed what no control shows:" + strChanged);
         } else if (catalogue::Stored(*m_pBlock) != before) {
             const std::vector<std::string> again = shown();
             const auto [itSeen, itAgain] = std::ranges::mismatch(seen, again);

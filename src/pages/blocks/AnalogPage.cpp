@@ -75,6 +75,7 @@ void CAnalogPage::CopyFromBlock(const CBlockObj& block)
     if (!pAnalog)
         return;
     const AnalogRecord record = ReadAnalogRecord(*pAnalog);
+    m_given = record;
     m_scaling.m_nDecimals = record.nDecimals;
     m_scaling.m_nSensor = record.nSensor;
     m_scaling.m_nRangeMin = record.nRangeMin;
@@ -105,7 +106,9 @@ AnalogRecord CAnalogPage::MakeRecord() const
         record.dGain = m_scaling.m_dGain;
         record.nOffset = m_scaling.m_nOffset;
         record.nUnit = m_scaling.m_nUnit;
-        record.nResolution = m_scaling.m_nResolution;
+        // The scaling holds the resolution as a choice; the block's word is kept while it reads
+        // as the choice shown, even where no control shows it.
+        record.nResolution = KeptChoiceWord(m_scaling.m_nResolution, m_given.nResolution);
     }
     FillRecord(record);
     return record;

@@ -54,6 +54,10 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL ShowsCurrentValue() const override { return TRUE; }
 
+    // The block's fields as the sheet was given them: a setting that no control shows as it is
+    // is stored from here as it was.
+    AnalogRecord m_given;
+
     // The page's own controls and members besides the name, protection, scaling and decimals.
     virtual void ExchangeFields(CDataExchange* pDX) { (void)pDX; }
     virtual void ReadRecord(const AnalogRecord& record) = 0;

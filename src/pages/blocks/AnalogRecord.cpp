@@ -3,6 +3,8 @@
 #include "blocks/BlockAnalog.h"
 #include "document/VetlaDoc.h"
 
+int KeptChoiceWord(int nShown, int nHeld) { return (nShown != 0) == (nHeld != 0) ? nHeld : nShown; }
+
 AnalogRecord ReadAnalogRecord(const CBlockAnalog& block)
 {
     AnalogRecord r;

@@ -48,6 +48,11 @@ struct AnalogRecord {
     int nFastOutput = 4;
 };
 
+// The word of a two-way choice (0, or any other word) to store: the word the block held while
+// the choice shown still reads as it, so that a word no control shows as it is comes back as it
+// was; the choice shown once the user chose the other way.
+int KeptChoiceWord(int nShown, int nHeld);
+
 // Every field of the block; the references as their flags and block numbers.
 AnalogRecord ReadAnalogRecord(const CBlockAnalog& block);
 // The record's groups into the block; a reference is looked up by number in the block's

@@ -50,7 +50,21 @@ void CPI::FillRecord(AnalogRecord& record) const
     record.nTIMinutes = m_nTIMinutes;
     record.nTISeconds = m_nTISeconds;
     record.nDirection = m_nDirection;
+    if (ShowsGivenFixedSet()) {
+        record.dKC = m_given.dKC;
+        record.bUseTI = m_given.bUseTI;
+        record.nTIMinutes = m_given.nTIMinutes;
+        record.nTISeconds = m_given.nTISeconds;
+        record.nDirection = m_given.nDirection;
+    }
     FillLimitReferences(record);
+}
+
+// A fixed set shows its own KC, TI and direction in place of the block's, which no control then
+// shows: while the set is still the one the block held, the block's settings stay as they were.
+bool CPI::ShowsGivenFixedSet() const
+{
+    return m_nParamSet == m_given.nParamSet && m_nParamSet >= 0 && m_nParamSet < PI_SET_USER_DEFINED;
 }
 
 // KC takes no sign; the gain's third whole digit is not put behind a point.

@@ -48,6 +48,7 @@ protected:
     void OnLimitReferenceChanged() override;
 
 private:
+    bool ShowsGivenFixedSet() const;
     void OnParamSetChanged();
     void OnUseTIClicked();
     void EnableTIEdits(BOOL bEnable);

@@ -4,6 +4,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CPWM, CAnalogPage)
 
 namespace {
@@ -33,6 +35,7 @@ void CPWM::ReadRecord(const AnalogRecord& record)
     m_nFastOutput = record.nFastOutput;
     m_timeRef.m_bUse = record.refs[0].bUse && record.refs[0].nBlockNumber >= 0;
     m_timeRef.m_nBlockNumber = m_timeRef.m_bUse ? record.refs[0].nBlockNumber : -1;
+    m_bRefGiven = m_timeRef.m_bUse;
 }
 
 void CPWM::FillRecord(AnalogRecord& record) const
@@ -73,10 +76,10 @@ BOOL CPWM::OnInitDialog()
     SetComboItem(IDC_PWM_TIME_BASE, PWM_THIRD_BASE, ThirdBaseText(m_nFastOutput));
     CreateRefUnitCombo();
     m_timeRef.Create(*this, m_pDocument, m_nBlockNumber);
-    if (!m_timeRef.m_bUse)
-        m_nRefUnit = 0;
+    // A time given as a value keeps its unit word, which the list does not show; a reference
+    // ticked here starts from the first unit.
     if (auto* pUnits = static_cast<CComboBox*>(GetDlgItem(IDC_PWM_REF_UNIT)))
-        pUnits->SetCurSel(m_nRefUnit);
+        pUnits->SetCurSel(m_timeRef.m_bUse ? m_nRefUnit : 0);
     EnableControls({IDC_PWM_REF}, m_bCanRef);
     ShowTimeControls();
     return TRUE;
@@ -141,7 +144,9 @@ void CPWM::OnOutputChanged()
 }
 
 // The periodic time from a block is stored as time 0:0 in the kept base, read in the unit the
-// list shows; without one the unit is cleared. Apply stores the same as OK.
+// list shows; a unit the list cannot show stays as the sheet was given it. A time value keeps the
+// unit word it was given, which nothing shows; a reference given up here clears it. Apply stores
+// the same as OK.
 void CPWM::PrepareApply()
 {
     CAnalogPage::PrepareApply();
@@ -150,11 +155,16 @@ void CPWM::PrepareApply()
         m_nTimeLow = 0;
         m_nTimeHigh = 0;
         const auto* pUnits = static_cast<const CComboBox*>(GetDlgItem(IDC_PWM_REF_UNIT));
-        m_nRefUnit = pUnits && pUnits->GetCurSel() >= 0 ? pUnits->GetCurSel() : 0;
+        const int nShown = pUnits ? pUnits->GetCurSel() : -1;
+        if (nShown >= 0 || !m_bRefGiven)
+            m_nRefUnit = std::max(nShown, 0);
     } else {
         m_timeRef.m_bUse = FALSE;
-        m_nRefUnit = 0;
+        if (m_bRefGiven)
+            m_nRefUnit = 0;
     }
+    // What follows writes the settings: the block holds this choice from then on.
+    m_bRefGiven = m_timeRef.m_bUse;
 }
 
 BOOL CPWM::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -39,6 +39,10 @@ protected:
     void PrepareApply() override;
 
 private:
+    // The block takes its periodic time from a reference: as the sheet was given it, then as
+    // each Apply wrote it.
+    BOOL m_bRefGiven = FALSE;
+
     void CreateRefUnitCombo();
     void ShowTimeControls();
     void OnOutputChanged();

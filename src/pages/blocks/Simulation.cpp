@@ -56,6 +56,16 @@ void CSimulation::SetValues(const SimInputValues& values)
     m_given = GetValues();
 }
 
+BOOL CSimulation::IsUntouched() const
+{
+    SimInputValues held = GetValues();
+    if (IsAnalog() && held.nAuto && m_given.nAuto) {
+        held.nMin = m_given.nMin;
+        held.nMax = m_given.nMax;
+    }
+    return held == m_given;
+}
+
 void CSimulation::ShowValues(const SimInputValues& values)
 {
     SetValues(values);

@@ -36,8 +36,9 @@ public:
     SimInputValues GetValues() const { return {m_bAutoRange, m_nCurrent, m_nMin, m_nMax, m_nMode}; }
     void SetValues(const SimInputValues& values);
     // The page holds the values it was given: OK writes nothing back, so that values no box or
-    // button can show (a file's, an upload's) stay as they were.
-    BOOL IsUntouched() const { return GetValues() == m_given; }
+    // button can show (a file's, an upload's) stay as they were. Under the automatic range an
+    // analog input's range boxes show that range, not the input's own words.
+    BOOL IsUntouched() const;
     // Normalised values back into the page: the members, and the edits when the page shows.
     void ShowValues(const SimInputValues& values);
     // The hint of the current value: the range the minimum and maximum typed so far give.
