@@ -6,6 +6,8 @@
 #include "codec/ImageDecoder.h"
 #include "support/BlockCatalogue.h"
 
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,6 +42,77 @@ TEST_P(CatalogueRoundTrip, EveryTypeWithItsSettingsComesBack)
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(std::ranges::equal(again.Image(i), Codec().Image(i))) << "buffer " << i;
     EXPECT_TRUE(std::ranges::equal(again.TextArea(), Codec().TextArea()));
+}
+
+EncodeResult Download(CVetlaDoc& doc, CVetlaCoreRule& codec)
+{
+    codec.m_pDoc = &doc;
+    if (!codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0))
+        return {FALSE, IDS_ENCODE_INTERNAL_ERROR, {}};
+    return BuildProgramImage(codec, kStamp);
+}
+
+// An image uploaded and downloaded again: what went wrong, nothing when the second image is the
+// first byte for byte.
+std::string SentAgain(const CVetlaCoreRule& first)
+{
+    CVetlaDoc uploaded;
+    if (const DecodeResult taken = DecodeProgramImage(first, uploaded); !taken.bOk)
+        return "the upload refuses it: " + std::string(DecodeErrorText(taken).ToUtf8());
+    CVetlaCoreRule again;
+    if (!Download(uploaded, again).bOk)
+        return "the second download refuses it";
+    const Bytes image = WholeImage(first);
+    const Bytes second = WholeImage(again);
+    if (image.size() != second.size())
+        return "the second image has another size";
+    const auto at = std::ranges::mismatch(image, second).in1 - image.begin();
+    if (std::size_t(at) == image.size())
+        return "";
+    char szDifference[64];
+    std::snprintf(szDifference, sizeof szDifference, "byte %td: 0x%02X comes back 0x%02X", at, image[std::size_t(at)],
+                  second[std::size_t(at)]);
+    return szDifference;
+}
+
+// Every stored setting of every type the image keeps, alone at each edge of the fields it may
+// travel in, on a block of its own: what the download sends, the upload takes back and a second
+// download sends again byte for byte; or the download refuses it before sending, naming the
+// block. (An image like the untouched block's comes back as that one does.)
+TEST_P(CatalogueRoundTrip, EverySettingAtEachEdgeIsSentAgainOrRefused)
+{
+    constexpr double kEdges[] = {99999, -1, 65535, 32768, 255};
+    const BYTE byGeneration = GetParam() ? GEN_NEWER_ONES : GEN_OLDER;
+    int nCases = 0;
+    for (const BlockTypeRow& row : FactoryTypeRows()) {
+        const bool bKept = IsFunctionBlockType(row.nType) || row.family == BlockFamily::DataLog;
+        if (!bKept || !(row.byGenerations & byGeneration))
+            continue;
+        CVetlaDoc doc;
+        doc.m_wHardwareCode = Doc().m_wHardwareCode;
+        CBlockObj* pBlock = CreateBlockForType(row.nType, nullptr, &doc);
+        doc.AddBlock(pBlock);
+        CVetlaCoreRule codec;
+        ASSERT_TRUE(Download(doc, codec).bOk) << row.nType;
+        const Bytes untouched = WholeImage(codec);
+        EXPECT_EQ(SentAgain(codec), "") << row.nType;
+        const std::unique_ptr<CBlockObj> pDefault(CreateBlockForType(row.nType, nullptr, &doc));
+        for (const Field& field : FieldsOf(*pBlock)) {
+            for (double dEdge : kEdges) {
+                ++nCases;
+                field.set(*pBlock, dEdge);
+                const EncodeResult sent = Download(doc, codec);
+                std::string strFault;
+                if (!sent.bOk && sent.strMessage.Find(_T("block ") + doc.GetBlockLabel(pBlock) + _T(" ")) < 0)
+                    strFault = "refused without naming the block";
+                else if (sent.bOk && WholeImage(codec) != untouched)
+                    strFault = SentAgain(codec);
+                EXPECT_EQ(strFault, "") << row.nType << " " << field.strName << " = " << dEdge;
+            }
+            field.set(*pBlock, field.get(*pDefault));
+        }
+    }
+    RecordProperty("cases", nCases);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CatalogueRoundTrip, testing::Values(false, true),
