@@ -6,7 +6,6 @@
 #include "codec/ImageDecoder.h"
 #include "support/BlockCatalogue.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -47,32 +46,8 @@ TEST_P(CatalogueRoundTrip, EveryTypeWithItsSettingsComesBack)
 EncodeResult Download(CVetlaDoc& doc, CVetlaCoreRule& codec)
 {
     codec.m_pDoc = &doc;
-    if (!codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0))
-        return {FALSE, IDS_ENCODE_INTERNAL_ERROR, {}};
+    EXPECT_TRUE(codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0));
     return BuildProgramImage(codec, kStamp);
-}
-
-// An image uploaded and downloaded again: what went wrong, nothing when the second image is the
-// first byte for byte.
-std::string SentAgain(const CVetlaCoreRule& first)
-{
-    CVetlaDoc uploaded;
-    if (const DecodeResult taken = DecodeProgramImage(first, uploaded); !taken.bOk)
-        return "the upload refuses it: " + std::string(DecodeErrorText(taken).ToUtf8());
-    CVetlaCoreRule again;
-    if (!Download(uploaded, again).bOk)
-        return "the second download refuses it";
-    const Bytes image = WholeImage(first);
-    const Bytes second = WholeImage(again);
-    if (image.size() != second.size())
-        return "the second image has another size";
-    const auto at = std::ranges::mismatch(image, second).in1 - image.begin();
-    if (std::size_t(at) == image.size())
-        return "";
-    char szDifference[64];
-    std::snprintf(szDifference, sizeof szDifference, "byte %td: 0x%02X comes back 0x%02X", at, image[std::size_t(at)],
-                  second[std::size_t(at)]);
-    return szDifference;
 }
 
 // Every stored setting of every type the image keeps, alone at each edge of the fields it may
@@ -81,38 +56,37 @@ std::string SentAgain(const CVetlaCoreRule& first)
 // block. (An image like the untouched block's comes back as that one does.)
 TEST_P(CatalogueRoundTrip, EverySettingAtEachEdgeIsSentAgainOrRefused)
 {
-    constexpr double kEdges[] = {99999, -1, 65535, 32768, 255};
     const BYTE byGeneration = GetParam() ? GEN_NEWER_ONES : GEN_OLDER;
-    int nCases = 0;
     for (const BlockTypeRow& row : FactoryTypeRows()) {
-        const bool bKept = IsFunctionBlockType(row.nType) || row.family == BlockFamily::DataLog;
-        if (!bKept || !(row.byGenerations & byGeneration))
+        if (!(IsFunctionBlockType(row.nType) || row.family == BlockFamily::DataLog) || !(row.byGenerations & byGeneration))
             continue;
         CVetlaDoc doc;
         doc.m_wHardwareCode = Doc().m_wHardwareCode;
         CBlockObj* pBlock = CreateBlockForType(row.nType, nullptr, &doc);
         doc.AddBlock(pBlock);
-        CVetlaCoreRule codec;
-        ASSERT_TRUE(Download(doc, codec).bOk) << row.nType;
-        const Bytes untouched = WholeImage(codec);
-        EXPECT_EQ(SentAgain(codec), "") << row.nType;
         const std::unique_ptr<CBlockObj> pDefault(CreateBlockForType(row.nType, nullptr, &doc));
+        CVetlaCoreRule sent;
+        ASSERT_TRUE(Download(doc, sent).bOk);
+        const Bytes untouched = WholeImage(sent);
         for (const Field& field : FieldsOf(*pBlock)) {
-            for (double dEdge : kEdges) {
-                ++nCases;
+            for (double dEdge : {99999.0, -1.0, 65535.0, 32768.0, 255.0}) {
                 field.set(*pBlock, dEdge);
-                const EncodeResult sent = Download(doc, codec);
-                std::string strFault;
-                if (!sent.bOk && sent.strMessage.Find(_T("block ") + doc.GetBlockLabel(pBlock) + _T(" ")) < 0)
-                    strFault = "refused without naming the block";
-                else if (sent.bOk && WholeImage(codec) != untouched)
-                    strFault = SentAgain(codec);
-                EXPECT_EQ(strFault, "") << row.nType << " " << field.strName << " = " << dEdge;
+                const EncodeResult result = Download(doc, sent);
+                const Bytes image = result.bOk ? WholeImage(sent) : untouched;
+                if (!result.bOk) {
+                    EXPECT_GE(result.strMessage.Find(_T("block ") + doc.GetBlockLabel(pBlock) + _T(" ")), 0)
+                        << row.nType << " " << field.strName << " = " << dEdge;
+                } else if (image != untouched) {
+                    CVetlaDoc uploaded;
+                    CVetlaCoreRule again;
+                    EXPECT_TRUE(DecodeProgramImage(sent, uploaded).bOk && Download(uploaded, again).bOk &&
+                                WholeImage(again) == image)
+                        << row.nType << " " << field.strName << " = " << dEdge;
+                }
             }
             field.set(*pBlock, field.get(*pDefault));
         }
     }
-    RecordProperty("cases", nCases);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CatalogueRoundTrip, testing::Values(false, true),

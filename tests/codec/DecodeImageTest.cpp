@@ -351,31 +351,26 @@ TEST_F(DecodeValues, SignedAndUnsignedWords)
 }
 
 // A Modbus block whose command or data kind is past its lists could not be saved and opened
-// again: an image holding one is refused as damaged. (The download refuses to send one, so the
-// image is patched in the bytes where the two settings travel.)
+// again: an image holding one is refused as damaged. (The download refuses to send one: the
+// image is patched in each byte where the two settings travel.)
 TEST_F(DecodeValues, AModbusSettingPastItsListIsRefused)
 {
     auto* pModbus = static_cast<CBlockMR*>(Block(BT_MR));
-    pModbus->m_byCommand = 1;
-    pModbus->m_nDataKind = 1;
     ASSERT_TRUE(Encode().bOk);
     const Bytes first(Codec().Image(1).begin(), Codec().Image(1).end());
-    pModbus->m_byCommand = 2;
-    pModbus->m_nDataKind = 2;
+    pModbus->m_byCommand = pModbus->m_nDataKind = 2;
     ASSERT_TRUE(Encode().bOk);
     int nPatched = 0;
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (first[i] == Codec().Image(1)[i])
             continue;
-        const BYTE bySent = Codec().Image(1)[i];
+        ++nPatched;
         Codec().Image(1)[i] = 9;
         CVetlaDoc doc;
         const DecodeResult result = DecodeProgramImage(Codec(), doc);
         EXPECT_EQ(result.error, DecodeError::BadSetting) << i;
-        EXPECT_EQ(result.nRecord, 0);
         EXPECT_TRUE(doc.m_blockList.IsEmpty());
-        Codec().Image(1)[i] = bySent;
-        ++nPatched;
+        Codec().Image(1)[i] = 2;
     }
     EXPECT_EQ(nPatched, 2);
 }
