@@ -105,9 +105,13 @@ void EncodeBlockRecord(EncodeContext& ctx, const CBlockObj& block, std::span<BYT
 {
     const ImageRecord* pRecord = FindImageRecord(block.m_nType);
     FamilyEncoder pfnEncode = pRecord ? EncoderOf(pRecord->family) : nullptr;
-    // A value its field cannot carry would reach the controller as another value.
-    if (!pfnEncode || !IsOfItsCodesClass(block) || !HasSendableValues(block)) {
+    if (!pfnEncode || !IsOfItsCodesClass(block)) {
         ctx.Fail(IDS_ENCODE_INTERNAL_ERROR);
+        return;
+    }
+    // A value its field cannot carry would reach the controller as another value.
+    if (!HasSendableValues(block)) {
+        ctx.RefuseSetting(block);
         return;
     }
     RecordWriter w(record);

@@ -127,7 +127,8 @@ void WriteDataLog(EncodeContext& ctx, const CBlockDataLog& log)
     RecordWriter w(ctx.Section("DL"));
     for (int nPin = 0; nPin + 1 < log.m_nInputs; ++nPin)
         ctx.WritePinSource(w, log.m_nPinSource[nPin], log.m_bPinInvert[nPin]);
-    w.Word(log.m_nParam[BLOCK_PROTECTION_PARAM]);
+    // A flag: a word of 0xFFFF would read back as no data log at all.
+    w.Word(log.m_nParam[BLOCK_PROTECTION_PARAM] ? 1 : 0);
     w.Word(int(log.m_arrLogItems.GetSize()));
     w.Skip(kDataLogReservedBytes);
     for (int i = 0; i < int(log.m_arrLogItems.GetSize()); ++i) {

@@ -56,6 +56,10 @@ public:
         }
     }
     const CString& ErrorText() const { return m_strError; }
+    // A block with a setting its record cannot carry as it stands, or that the controller has no
+    // use for: it would reach the controller as another value or come back from an upload as
+    // another one. Refused by the label the diagram gives the block.
+    void RefuseSetting(const CBlockObj& block);
 
     std::vector<BYTE>& TakeBuffer(int nBuffer) { return m_buffers[nBuffer]; }
     std::vector<BYTE>& TakeTextArea() { return m_textArea; }

@@ -205,6 +205,15 @@ std::span<BYTE> EncodeContext::Section(const char* pszName)
     return ImageSectionBytes(m_buffers, pszName);
 }
 
+void EncodeContext::RefuseSetting(const CBlockObj& block)
+{
+    CString strMessage;
+    strMessage.Format(_T("A setting of block %s is beyond what the controller takes. Set the block's settings ")
+                      _T("again on its sheet, then download again."),
+                      LPCTSTR(m_doc.GetBlockLabel(const_cast<CBlockObj*>(&block))));
+    Fail(strMessage);
+}
+
 SourceRef EncodeContext::ResolveSource(int nSource, BOOL bNegated, WORD* pWord) const
 {
     const CBlockObj* pSource = m_doc.FindBlockByNumber(nSource);

@@ -28,7 +28,9 @@ struct EncodeResult {
 // not fit its block's program size with 604. An older message text's element that the image
 // cannot place where it stands (outside the display's twelve columns) is refused with a text
 // naming the block, and so is a data log for the older generation, whose image has no place for
-// it. A refusal leaves the codec's buffers as they were.
+// it, and a block with a setting its record cannot carry or an upload would read back as another
+// (a list index past its list, an operand no analog point has). A refusal leaves the codec's
+// buffers as they were.
 // Buffer 1 takes the size of the records as written (each type's record size by generation).
 EncodeResult BuildProgramImage(CVetlaCoreRule& codec, const SYSTEMTIME& stNow);
 

@@ -212,8 +212,8 @@ void DecodePiController(DecodeContext& ctx, CBlockObj& block, RecordReader& r)
             constexpr int kUserDefined = 6;
             constexpr int kOffMinutes = 99;
             constexpr int kOffSeconds = 59;
-            a.m_nPiParamSet = r.Byte();
-            r.Skip(1);
+            // The whole word, as the download sends it.
+            a.m_nPiParamSet = r.Word();
             const bool bOff =
                 a.m_nPiParamSet == kUserDefined && a.m_nPiTIMinutes == kOffMinutes && a.m_nPiTISeconds == kOffSeconds;
             a.m_bPiUseTI = bOff ? 0 : 1;

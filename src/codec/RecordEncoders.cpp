@@ -168,6 +168,10 @@ void EncodeWeeklyTimer(EncodeContext& ctx, const CBlockObj& block, RecordWriter&
 void EncodeYearlyTimer(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
 {
     const bool bMonthly = block.m_nParam[YT_MONTHLY_PARAM] != 0;
+    // The older record marks "every month" by an on month of 0xFF: a month sent as that byte
+    // would come back from an upload as every month.
+    if (!ctx.IsNewGeneration() && !bMonthly && (block.m_nParam[YT_ON_MONTH_PARAM] & 0xFF) == 0xFF)
+        ctx.RefuseSetting(block);
     w.Byte(block.m_nParam[YT_ON_DAY_PARAM]);
     w.Byte(bMonthly ? 0xFF : block.m_nParam[YT_ON_MONTH_PARAM]);
     if (ctx.IsNewGeneration())
@@ -183,9 +187,12 @@ void EncodeYearlyTimer(EncodeContext& ctx, const CBlockObj& block, RecordWriter&
     w.Word(OwnIndex(block));
 }
 
-void EncodeAstroClock(EncodeContext&, const CBlockObj& block, RecordWriter& w)
+void EncodeAstroClock(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
 {
+    // Zones count from 0 (GMT) eastwards to 12, then westwards: a zone below 0 has no byte.
     const int nZone = block.m_nParamEx[AC_TIME_ZONE_PARAMEX];
+    if (nZone < 0)
+        ctx.RefuseSetting(block);
     for (int nValue : {block.m_nParamEx[AC_LONGITUDE_SECONDS_PARAMEX], block.m_nParamEx[AC_LONGITUDE_MINUTES_PARAMEX],
                        block.m_nParamEx[AC_LONGITUDE_DEGREES_PARAMEX], block.m_nParam[AC_LONGITUDE_WEST_PARAM],
                        block.m_nParamEx[AC_LATITUDE_SECONDS_PARAMEX], block.m_nParamEx[AC_LATITUDE_MINUTES_PARAMEX],
@@ -357,6 +364,10 @@ void EncodeMathError(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w
 // number in this image, then the own index.
 void EncodeMessageTextRecord(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
 {
+    // A slot the display does not have comes back from an upload as none.
+    const int nSlot = block.m_nParamEx[MSGTEXT_SLOT_PARAMEX];
+    if (nSlot != MSGTEXT_NO_SLOT && (nSlot < 0 || nSlot >= MSGTEXT_SLOT_COUNT))
+        ctx.RefuseSetting(block);
     WalkSlots(ctx, block, w, ParamSlots(block), [&](int nSlot, int nRole) {
         if (nRole == LINK_PARAM && nSlot == 1)
             w.Byte(Wrapped(block.m_nParamEx[MSGTEXT_SLOT_PARAMEX] + (block.m_nParamEx[MSGTEXT_ACK_PARAMEX] > 0 ? 128LL : 0)));
@@ -382,6 +393,9 @@ void EncodeModbus(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
     // The newer read block's record ends before a cycle item: the cycle takes the place of the
     // second data word, which a read has no use for.
     const bool bReadCycle = block.m_nType == BT_MR && ctx.IsNewGeneration();
+    // The command and data kind index the block's own lists: the upload knows no others.
+    if (mr.m_byCommand >= MODBUS_COMMAND_COUNT || mr.m_nDataKind < 0 || mr.m_nDataKind >= MODBUS_KIND_COUNT)
+        ctx.RefuseSetting(block);
     // Every item is one word: the newer write block's longer record reaches its cycle (57).
     WalkSlots(ctx, block, w, w.Size() / 2 - 1, [&](int, int nRole) {
         switch (nRole) {
@@ -396,7 +410,8 @@ void EncodeModbus(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
         case 85: w.Word(bReadCycle ? cycle() : mr.m_wSecondData); return true;
         case 86:
             w.Byte(mr.m_nDataKind);
-            w.Byte(mr.m_byMode);
+            // Any mode but 0 is Manual, as the upload reads it back.
+            w.Byte(mr.m_byMode ? 1 : 0);
             return true;
         default:
             return false;
@@ -443,9 +458,14 @@ void EncodeMath(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
         case LINK_PARAM:
             WriteMathConstant(block, w);
             return true;
-        case 85:
-            w.WordHighFirst(AnalogOperandCode(block.m_nParam[nKindParam], block.m_nParamEx[ARRMXIV_FIRST_PARAMEX]));
+        case 85: {
+            // An operand no analog point has would come back from an upload as another one.
+            const int nCode = AnalogOperandCode(block.m_nParam[nKindParam], block.m_nParamEx[ARRMXIV_FIRST_PARAMEX]);
+            if (nCode == 0xFFFF)
+                ctx.RefuseSetting(block);
+            w.WordHighFirst(nCode);
             return true;
+        }
         case 83:
             if (block.m_nType == BT_MEM)
                 w.Word(block.m_pRefBlock[0] || RefUsed(block, 0)
@@ -495,7 +515,7 @@ void EncodeUdc(EncodeContext& ctx, const CBlockObj& block, RecordWriter& w)
     const auto area = [&](int nKind, int nNumber) {
         const int nCode = AnalogOperandCode(nKind, nNumber);
         if (nCode == 0xFFFF)
-            ctx.Fail(IDS_ENCODE_INTERNAL_ERROR);
+            ctx.RefuseSetting(block);
         w.WordHighFirst(nCode);
     };
     WalkSlots(ctx, block, w, std::max(ParamSlots(block), kUdcRecordSlots), [&](int, int nRole) {

@@ -6,6 +6,7 @@
 #include "codec/ImageDecoder.h"
 #include "support/BlockCatalogue.h"
 
+#include <memory>
 
 namespace {
 
@@ -40,6 +41,52 @@ TEST_P(CatalogueRoundTrip, EveryTypeWithItsSettingsComesBack)
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(std::ranges::equal(again.Image(i), Codec().Image(i))) << "buffer " << i;
     EXPECT_TRUE(std::ranges::equal(again.TextArea(), Codec().TextArea()));
+}
+
+EncodeResult Download(CVetlaDoc& doc, CVetlaCoreRule& codec)
+{
+    codec.m_pDoc = &doc;
+    EXPECT_TRUE(codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0));
+    return BuildProgramImage(codec, kStamp);
+}
+
+// Every stored setting of every type the image keeps, alone at each edge of the fields it may
+// travel in, on a block of its own: what the download sends, the upload takes back and a second
+// download sends again byte for byte; or the download refuses it before sending, naming the
+// block. (An image like the untouched block's comes back as that one does.)
+TEST_P(CatalogueRoundTrip, EverySettingAtEachEdgeIsSentAgainOrRefused)
+{
+    const BYTE byGeneration = GetParam() ? GEN_NEWER_ONES : GEN_OLDER;
+    for (const BlockTypeRow& row : FactoryTypeRows()) {
+        if (!(IsFunctionBlockType(row.nType) || row.family == BlockFamily::DataLog) || !(row.byGenerations & byGeneration))
+            continue;
+        CVetlaDoc doc;
+        doc.m_wHardwareCode = Doc().m_wHardwareCode;
+        CBlockObj* pBlock = CreateBlockForType(row.nType, nullptr, &doc);
+        doc.AddBlock(pBlock);
+        const std::unique_ptr<CBlockObj> pDefault(CreateBlockForType(row.nType, nullptr, &doc));
+        CVetlaCoreRule sent;
+        ASSERT_TRUE(Download(doc, sent).bOk);
+        const Bytes untouched = WholeImage(sent);
+        for (const Field& field : FieldsOf(*pBlock)) {
+            for (double dEdge : {99999.0, -1.0, 65535.0, 32768.0, 255.0}) {
+                field.set(*pBlock, dEdge);
+                const EncodeResult result = Download(doc, sent);
+                const Bytes image = result.bOk ? WholeImage(sent) : untouched;
+                if (!result.bOk) {
+                    EXPECT_GE(result.strMessage.Find(_T("block ") + doc.GetBlockLabel(pBlock) + _T(" ")), 0)
+                        << row.nType << " " << field.strName << " = " << dEdge;
+                } else if (image != untouched) {
+                    CVetlaDoc uploaded;
+                    CVetlaCoreRule again;
+                    EXPECT_TRUE(DecodeProgramImage(sent, uploaded).bOk && Download(uploaded, again).bOk &&
+                                WholeImage(again) == image)
+                        << row.nType << " " << field.strName << " = " << dEdge;
+                }
+            }
+            field.set(*pBlock, field.get(*pDefault));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, CatalogueRoundTrip, testing::Values(false, true),

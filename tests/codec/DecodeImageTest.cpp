@@ -351,25 +351,28 @@ TEST_F(DecodeValues, SignedAndUnsignedWords)
 }
 
 // A Modbus block whose command or data kind is past its lists could not be saved and opened
-// again: the image is refused as damaged.
+// again: an image holding one is refused as damaged. (The download refuses to send one: the
+// image is patched in each byte where the two settings travel.)
 TEST_F(DecodeValues, AModbusSettingPastItsListIsRefused)
 {
-    for (const auto& [nCommand, nKind] : {std::pair(9, 0), std::pair(0, 7)}) {
-        CVetlaDoc source;
-        CBlockMR* pModbus = static_cast<CBlockMR*>(CreateBlockForType(BT_MR, nullptr, &source));
-        source.AddBlock(pModbus);
-        pModbus->m_byCommand = BYTE(nCommand);
-        pModbus->m_nDataKind = nKind;
-        CVetlaCoreRule codec;
-        codec.m_pDoc = &source;
-        ASSERT_TRUE(codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, 0));
-        ASSERT_TRUE(BuildProgramImage(codec, kStamp).bOk);
+    auto* pModbus = static_cast<CBlockMR*>(Block(BT_MR));
+    ASSERT_TRUE(Encode().bOk);
+    const Bytes first(Codec().Image(1).begin(), Codec().Image(1).end());
+    pModbus->m_byCommand = pModbus->m_nDataKind = 2;
+    ASSERT_TRUE(Encode().bOk);
+    int nPatched = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] == Codec().Image(1)[i])
+            continue;
+        ++nPatched;
+        Codec().Image(1)[i] = 9;
         CVetlaDoc doc;
-        const DecodeResult result = DecodeProgramImage(codec, doc);
-        EXPECT_EQ(result.error, DecodeError::BadSetting) << nCommand << " " << nKind;
-        EXPECT_EQ(result.nRecord, 0);
+        const DecodeResult result = DecodeProgramImage(Codec(), doc);
+        EXPECT_EQ(result.error, DecodeError::BadSetting) << i;
         EXPECT_TRUE(doc.m_blockList.IsEmpty());
+        Codec().Image(1)[i] = 2;
     }
+    EXPECT_EQ(nPatched, 2);
 }
 
 // A time the timer's page does not take (120:00 minutes; the time word carries up to 273:03)

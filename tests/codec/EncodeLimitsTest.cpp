@@ -3,7 +3,6 @@
 
 #include "blocks/BlockAnalog.h"
 #include "blocks/BlockMath.h"
-#include "blocks/BlockTime.h"
 
 #include <algorithm>
 #include <climits>
@@ -118,24 +117,6 @@ TEST_F(NewerLimits, AnAnalogOutputFixedValueBeyondItsWord)
     Doc().m_settings.analog.dAqFixedValue[2] = 700.0;
     ExpectRefused(IDS_ENCODE_INTERNAL_ERROR);
     Doc().m_settings.analog.dAqFixedValue[2] = 10.0;
-    EXPECT_TRUE(Encode().bOk);
-}
-
-TEST_F(Limits, AGainOrATimeBeyondItsField)
-{
-    auto* pAmp = static_cast<CBlockAnalog*>(Block(BT_AAMP));
-    pAmp->m_dGain = 1e9;
-    ExpectRefused(IDS_ENCODE_INTERNAL_ERROR);
-    pAmp->m_dGain = 2.5;
-    auto* pWeekly = static_cast<CBlockTime*>(Block(BT_WT));
-    pWeekly->m_bOnDisabled[0] = 0;
-    pWeekly->m_nOnTime[0][0] = 1200;
-    ExpectRefused(IDS_ENCODE_INTERNAL_ERROR);
-    pWeekly->m_nOnTime[0][0] = 23;
-    CBlockObj* pTimer = Block(BT_DPR);
-    pTimer->m_nParam[TIMER_ON_HIGH_PARAM] = 40000000;
-    ExpectRefused(IDS_ENCODE_INTERNAL_ERROR);
-    pTimer->m_nParam[TIMER_ON_HIGH_PARAM] = 99;
     EXPECT_TRUE(Encode().bOk);
 }
 

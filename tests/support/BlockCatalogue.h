@@ -67,7 +67,13 @@ inline void AddSetting(std::vector<Field>& fields, const std::string& strName, A
     fields.push_back({strName, [access](CBlockObj& b) { return double(access(static_cast<Block&>(b))); },
                       [access](CBlockObj& b, double d) {
                           auto& value = access(static_cast<Block&>(b));
-                          value = std::remove_reference_t<decltype(value)>(d);
+                          using T = std::remove_reference_t<decltype(value)>;
+                          // A whole number past a narrow field wraps into it, as a damaged file
+                          // would give it (a direct conversion past the range is undefined).
+                          if constexpr (std::is_integral_v<T>)
+                              value = T(static_cast<long long>(d));
+                          else
+                              value = T(d);
                       }});
 }
 
