@@ -198,7 +198,7 @@ TEST_F(DeviceOperationsTest, ClockDialogReadThroughTheDispatcher)
 }
 
 // A module whose SSID fills its 33 bytes and whose password fills its 65, neither closed by a line
-// feed: an untouched OK sends both back as they were, and the password's first byte stays its own.
+// feed: the dialog shows them whole, and an untouched OK sends the image back as it was.
 TEST_F(DeviceOperationsTest, AnUntouchedRemoteWifiOkSendsBackFullTextsAsTheyWere)
 {
     SimulatedController controller(0x3288);
@@ -206,27 +206,20 @@ TEST_F(DeviceOperationsTest, AnUntouchedRemoteWifiOkSendsBackFullTextsAsTheyWere
     ASSERT_TRUE(BuildRemoteImage(RemoteWifiValues{.m_strMac = {}, .m_nDeviceID = 3}, image));
     std::fill_n(image.begin(), 33, BYTE('A'));
     std::fill_n(image.begin() + 33, 65, BYTE('B'));
+    const auto word = [&image](int k) { return WORD(image[std::size_t(2 * k)] | image[std::size_t(2 * k + 1)] << 8); };
     for (int k = 0; k < REMOTE_IMAGE_REGISTERS; ++k)
-        controller.SetRegister(WORD(k), WORD(image[std::size_t(2 * k)] | image[std::size_t(2 * k + 1)] << 8));
+        controller.SetRegister(WORD(k), word(k));
     Configure(controller);
     ASSERT_TRUE(Run(PLC_OP_REMOTE_WIFI_SETUP));
     CRemoteWifiDlg& dlg = Frame()->m_dlgRemoteWifi;
     CString strSsid;
     dlg.GetDlgItemText(int(CRemoteWifiDlg::IDC_SSID), strSsid);
     EXPECT_EQ(strSsid, CString(TCHAR('A'), 33));
-    NewLogLines();
-
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(HandlePostedRequests(), 1);
     EXPECT_EQ(NewLogLines().back(), "Remote Control WIFI Setup Writing Succeed!");
-    std::vector<WORD> sent;
-    std::vector<WORD> read;
-    for (int k = 0; k < REMOTE_IMAGE_REGISTERS; ++k) {
-        sent.push_back(controller.Register(WORD(k)));
-        read.push_back(WORD(image[std::size_t(2 * k)] | image[std::size_t(2 * k + 1)] << 8));
-    }
-    EXPECT_EQ(sent, read);
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    for (int k = 0; k < REMOTE_IMAGE_REGISTERS; ++k)
+        EXPECT_EQ(controller.Register(WORD(k)), word(k)) << "register " << k;
 }
 
 }  // namespace

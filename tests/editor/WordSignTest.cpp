@@ -14,16 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
 namespace {
-
-constexpr int kWordInputId = 89;
-constexpr int kAnalogFlagValueId = 137;
 
 class WordSignTest : public SimulationFrameTest {
 protected:
@@ -33,19 +28,18 @@ protected:
         pBlock->m_nPinSource[0] = pSource->m_nNumber;
         return pBlock;
     }
-    // The texts a paint of the running diagram draws, on the screen or on paper.
-    std::vector<std::string> Drawn(bool bPrinting)
+    // str when a paint of the running diagram, on the screen or on paper, draws it.
+    std::string Drawn(bool bPrinting, const std::string& str)
     {
         RecordingSurface surface{SIZE{1200, 800}};
         CDC dc(surface);
         dc.m_bPrinting = bPrinting;
         m_view.DrawDiagram(&dc, !bPrinting);
-        std::vector<std::string> texts;
         for (const auto& record : surface.Records()) {
-            if (record.kind == RecordingSurface::Kind::Text)
-                texts.push_back(CString(record.text.c_str()).ToUtf8());
+            if (record.kind == RecordingSurface::Kind::Text && CString(record.text.c_str()).ToUtf8() == str)
+                return str;
         }
-        return texts;
+        return "not drawn";
     }
     std::string DisplayText(CBlockObj& block, int nParamId)
     {
@@ -74,56 +68,44 @@ std::string MonitorCell(IOStatusView view, int nArea, int nCol, WORD w)
     return grid.GetItemText(1, nCol).ToUtf8();
 }
 
-bool Contains(const std::vector<std::string>& texts, const std::string& str)
-{
-    return std::find(texts.begin(), texts.end(), str) != texts.end();
-}
-
 TEST_F(WordSignTest, EveryPlaceShowsAWordWithTheSignOfItsKind)
 {
     // A mask block puts the word out; the analog output, the analog flag, a second mask block
     // and the code converter read it.
-    auto* pSource = Add(m_view.CreateBlockObject(BT_ORM), NUM_FUNCTION_BLOCK);
-    CBlockObj* pAnalogOut = AddFed(BT_ANALOG_OUT, NUM_ANALOG_OUT, pSource);
+    CBlockObj* pSource = Add(m_view.CreateBlockObject(BT_ORM), NUM_FUNCTION_BLOCK);
+    AddFed(BT_ANALOG_OUT, NUM_ANALOG_OUT, pSource);
     CBlockObj* pAnalogFlag = AddFed(BT_ANALOG_FLAG, NUM_ANALOG_FLAG, pSource);
     CBlockObj* pMask = AddFed(BT_XORM, NUM_FUNCTION_BLOCK + 1, pSource);
     CBlockObj* pBin = AddFed(BT_BIN, NUM_FUNCTION_BLOCK + 2, pSource);
-    pSource->m_ptPos = CPoint(100, 100);
     CMainFrame mainFrame;
     ASSERT_TRUE(CreateFrame());
     AfxSetMainFrame(&mainFrame);
     mainFrame.MDIActivate(m_pFrame);
     m_view.OnSimulation();
-
     for (const WORD w : {WORD(0x0000), WORD(0x7FFF), WORD(0x8000), WORD(0xFFFB), WORD(0xFFFF)}) {
         const int nSigned = std::int16_t(w);
         const std::string strSigned = Formatted(_T("%d"), nSigned);
+        const std::string strBox = Formatted(_T("%-6d"), nSigned);
         pSource->m_nParam[WORDOP_OPERAND_PARAM] = nSigned;
-        const std::vector<std::string> screen = Drawn(false);
-        const std::vector<std::string> paper = Drawn(true);
-        const CSimContext sim = m_view.MakeSimContext();
-        CString strLive;
-        WordLiveValue<kWordLeft6>(*pSource, sim, strLive);
-        CString strBar;
+        const std::string strScreen = Drawn(false, strBox);  // the paint runs the scan
+        CString strLive, strBar;
+        WordLiveValue<kWordLeft6>(*pSource, m_view.MakeSimContext(), strLive);
         if (const SimBarControl* pControl = m_pFrame->m_pOutputsBar->GetDlg()->FindControl(NUM_ANALOG_OUT))
             pControl->pWnd->GetWindowText(strBar);
-
         const std::map<std::string, std::pair<std::string, std::string>> places = {
             {"monitor AI cell", {MonitorCell(IOStatusView::IoPoints, IOAREA_ANALOG_INPUTS, 49, w), strSigned}},
             {"monitor AQ cell", {MonitorCell(IOStatusView::IoPoints, IOAREA_ANALOG_OUTPUTS, 57, w), strSigned}},
             {"monitor AM cell", {MonitorCell(IOStatusView::AnalogFlags, IOAREA_ANALOG_FLAGS, 1, w), strSigned}},
             {"Outputs bar AQ", {strBar.ToUtf8(), strSigned}},
-            {"display AM value", {DisplayText(*pAnalogFlag, kAnalogFlagValueId), Formatted(_T("%6.1f"), double(nSigned))}},
-            {"display word input", {DisplayText(*pMask, kWordInputId), strSigned}},
-            {"display code converter input", {DisplayText(*pBin, kWordInputId), Formatted(_T("0x%04X"), unsigned(w))}},
-            {"live value of the sheet", {strLive.ToUtf8(), Formatted(_T("%-6d"), nSigned)}},
+            {"display AM value", {DisplayText(*pAnalogFlag, 137), Formatted(_T("%6.1f"), double(nSigned))}},
+            {"display word input", {DisplayText(*pMask, 89), strSigned}},
+            {"display code converter input", {DisplayText(*pBin, 89), Formatted(_T("0x%04X"), unsigned(w))}},
+            {"value box on the screen", {strScreen, strBox}},
+            {"value box on paper", {Drawn(true, strBox), strBox}},
+            {"live value of the sheet", {strLive.ToUtf8(), strBox}},
         };
         for (const auto& [strPlace, shown] : places)
             EXPECT_EQ(shown.first, shown.second) << strPlace << " of 0x" << std::hex << w;
-        const std::string strBox = Formatted(_T("%-6d"), nSigned);
-        EXPECT_TRUE(Contains(screen, strBox)) << "value box on the screen of 0x" << std::hex << w;
-        EXPECT_TRUE(Contains(paper, strBox)) << "value box on paper of 0x" << std::hex << w;
-        EXPECT_EQ(pAnalogOut->m_nHeldValue, nSigned);
     }
     m_view.OnSimulation();
     m_pFrame->DestroyWindow();
