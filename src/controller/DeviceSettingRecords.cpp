@@ -40,6 +40,8 @@ constexpr int kRemoteLedOn = 114;
 constexpr int kRemoteLedOff = 116;
 constexpr int kRemoteSleep = 118;
 constexpr int kRemoteKey = 120;
+// The two text fields lie end to end before the device ID.
+static_assert(kRemotePassword == kRemoteSsid + REMOTE_SSID_FIELD && kRemoteDeviceId == kRemotePassword + REMOTE_PASSWORD_FIELD);
 constexpr int kRemoteKeyEntries = 7;
 constexpr BYTE kRemoteTextEnd = 0x0A;
 constexpr DWORD kKeyDigitFlag = 0x80000000;
@@ -100,12 +102,15 @@ CString FormatMac(const BYTE (&chars)[12])
     return strMac;
 }
 
-void PutImageText(RemoteWifiImage& image, int nAt, int nMax, const CString& strText)
+// The text closed by a line feed; a text that fills the whole field, as a module may hold one
+// and the dialog hands back untouched, goes without it, exactly as it was read, rather than cut.
+void PutImageText(RemoteWifiImage& image, int nAt, int nField, const CString& strText)
 {
-    const int nLength = std::min(strText.GetLength(), nMax);
+    const int nLength = std::min(strText.GetLength(), nField);
     for (int i = 0; i < nLength; ++i)
         image[std::size_t(nAt + i)] = BYTE(strText.GetAt(i) & 0xFF);
-    image[std::size_t(nAt + nLength)] = kRemoteTextEnd;
+    if (nLength < nField)
+        image[std::size_t(nAt + nLength)] = kRemoteTextEnd;
 }
 
 // The bytes up to the line feed; a 0 ends the text too, as an erased module holds no text.
@@ -272,8 +277,8 @@ BOOL BuildRemoteImage(const RemoteWifiValues& values, RemoteWifiImage& image)
     image.fill(0);
     if (!IsValidKeyPassword(values.m_strKeyPassword))
         return FALSE;
-    PutImageText(image, kRemoteSsid, WIFI_SSID_MAX, values.m_strSSID);
-    PutImageText(image, kRemotePassword, WIFI_PASSWORD_MAX, values.m_strPassword);
+    PutImageText(image, kRemoteSsid, REMOTE_SSID_FIELD, values.m_strSSID);
+    PutImageText(image, kRemotePassword, REMOTE_PASSWORD_FIELD, values.m_strPassword);
     image[kRemoteDeviceId] = BYTE(values.m_nDeviceID);
     image[kRemoteTxPower] = BYTE(values.m_nTxPower + 1);
     for (int i = 0; i < 6; ++i)
@@ -293,8 +298,8 @@ BOOL BuildRemoteImage(const RemoteWifiValues& values, RemoteWifiImage& image)
 
 void DecodeRemoteImage(const RemoteWifiImage& image, RemoteWifiValues& values)
 {
-    values.m_strSSID = ImageText(image, kRemoteSsid, WIFI_SSID_MAX + 1);
-    values.m_strPassword = ImageText(image, kRemotePassword, WIFI_PASSWORD_MAX + 1);
+    values.m_strSSID = ImageText(image, kRemoteSsid, REMOTE_SSID_FIELD);
+    values.m_strPassword = ImageText(image, kRemotePassword, REMOTE_PASSWORD_FIELD);
     values.m_nDeviceID = image[kRemoteDeviceId];
     values.m_nTxPower = image[kRemoteTxPower] - 1;
     BYTE chars[12];

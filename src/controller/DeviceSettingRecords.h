@@ -95,6 +95,10 @@ constexpr int REMOTE_IMAGE_SIZE = 148;
 constexpr int REMOTE_IMAGE_REGISTERS = REMOTE_IMAGE_SIZE / 2;
 constexpr int REMOTE_KEY_DIGITS_MAX = 6;
 constexpr int REMOTE_SLEEP_COUNT = 6;
+// The image's text fields: the SSID's 32 characters or the password's 64 and the line feed that
+// closes them. A module may fill a field to its end without the line feed.
+constexpr int REMOTE_SSID_FIELD = WIFI_SSID_MAX + 1;
+constexpr int REMOTE_PASSWORD_FIELD = WIFI_PASSWORD_MAX + 1;
 
 struct RemoteWifiValues {
     int m_nTxPower = 0;
@@ -114,7 +118,8 @@ using RemoteWifiImage = std::array<BYTE, REMOTE_IMAGE_SIZE>;
 // Whether the key password is one the module can take: at most 6 digits, each 1..6 (an empty
 // key is the end entry alone). Anything else would shift a bit out of its word.
 bool IsValidKeyPassword(const CString& strKey);
-// The image; FALSE (image zeroed) when the key password is not valid.
+// The image; FALSE (image zeroed) when the key password is not valid. A text that fills its
+// field goes back as the module gave it, without the line feed.
 BOOL BuildRemoteImage(const RemoteWifiValues& values, RemoteWifiImage& image);
 void DecodeRemoteImage(const RemoteWifiImage& image, RemoteWifiValues& values);
 // Register k holds P[2k] as its low byte: the image in the wire order of its registers, and back.

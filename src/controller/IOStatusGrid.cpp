@@ -3,6 +3,7 @@
 #include "messagetext/LcdFonts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
@@ -84,7 +85,12 @@ COLORREF RandomLightColour()
     return RGB(128 + std::rand() % 128, 128 + std::rand() % 128, 128 + std::rand() % 128);
 }
 
-unsigned WordAt(const std::vector<BYTE>& data, std::size_t i) { return unsigned(data[i] << 8) | data[i + 1]; }
+// The controller keeps its analog inputs, outputs and flags as signed 16-bit words, as the
+// simulation does: an AQ of -5 comes as 0xFFFB and shows -5.
+int SignedWordAt(const std::vector<BYTE>& data, std::size_t i)
+{
+    return std::int16_t(std::uint16_t(data[i] << 8 | data[i + 1]));
+}
 
 }  // namespace
 
@@ -175,7 +181,7 @@ void CIOStatusGrid::FillRegisters(const std::vector<BYTE>& data, int nPerRow, in
         const int nRow = 1 + k / nPerRow;
         if (nRow >= GetRowCount())
             return;
-        ShowValue(nRow, nFirstCol + k % nPerRow, int(WordAt(data, i)));
+        ShowValue(nRow, nFirstCol + k % nPerRow, SignedWordAt(data, i));
     }
 }
 

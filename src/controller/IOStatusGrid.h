@@ -1,6 +1,6 @@
 // CIOStatusGrid: the I/O status monitor's table. One header row and one header column name the
-// points; the data cells show the values a polling cycle read, red when not zero. The table is
-// for reading only.
+// points; the data cells show the values a polling cycle read (bits as 0 or 1, analog words
+// signed), red when not zero. The table is for reading only.
 //   I/Q/AI/AQ     9 x 61: a row per module (Main, Ext 1 .. Ext 7), 32 inputs, 16 outputs,
 //                 8 analog inputs and 4 analog outputs
 //   Flags         7 x 101: flags 0..511, a hundred a row

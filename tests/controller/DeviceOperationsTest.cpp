@@ -3,6 +3,8 @@
 // module's factory reset with its long time-out and its model check.
 #include "controller/DeviceOperations.h"
 
+#include "controller/RemoteWifiDlg.h"
+
 #include "platform/comm/SerialPortNames.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,18 @@ protected:
         const Lines lines = LogLinesFrom(strLog, m_nLogStart);
         m_nLogStart = strLog.size();
         return lines;
+    }
+    // The requests the dialogs posted, handled by the frame as its message loop would.
+    static int HandlePostedRequests()
+    {
+        int nHandled = 0;
+        for (MSG msg{}; CMessageQueue::Get().Take(msg);) {
+            if (msg.message == WM_PLC_COMMAND) {
+                Frame()->SendMessage(msg.message, msg.wParam, msg.lParam);
+                ++nHandled;
+            }
+        }
+        return nHandled;
     }
     // Whether the link-check box was shown (and only it), forgetting the boxes.
     bool LinkCheckShown()
@@ -174,19 +189,37 @@ TEST_F(DeviceOperationsTest, ClockDialogReadThroughTheDispatcher)
     CDeviceClockDlg& dlg = Frame()->m_dlgDeviceClock;
     ASSERT_TRUE(Run(PLC_OP_CLOCK));
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(CDeviceClockDlg::IDC_READ, BN_CLICKED), 0);
-    int nHandled = 0;
-    for (MSG msg{}; CMessageQueue::Get().Take(msg);) {
-        if (msg.message == WM_PLC_COMMAND) {
-            Frame()->SendMessage(msg.message, msg.wParam, msg.lParam);
-            ++nHandled;
-        }
-    }
-    EXPECT_EQ(nHandled, 1);
+    EXPECT_EQ(HandlePostedRequests(), 1);
     EXPECT_EQ(NewLogLines(), Lines{"Clock Reading Succeeds"});
     EXPECT_EQ(dlg.m_nYear, 2029);
     CString strMinute;
     dlg.GetDlgItemText(int(CDeviceClockDlg::IDC_MINUTE), strMinute);
     EXPECT_EQ(strMinute, CString(_T("6")));
+}
+
+// A module whose SSID fills its 33 bytes and whose password fills its 65, neither closed by a line
+// feed: the dialog shows them whole, and an untouched OK sends the image back as it was.
+TEST_F(DeviceOperationsTest, AnUntouchedRemoteWifiOkSendsBackFullTextsAsTheyWere)
+{
+    SimulatedController controller(0x3288);
+    RemoteWifiImage image{};
+    ASSERT_TRUE(BuildRemoteImage(RemoteWifiValues{.m_strMac = {}, .m_nDeviceID = 3}, image));
+    std::fill_n(image.begin(), 33, BYTE('A'));
+    std::fill_n(image.begin() + 33, 65, BYTE('B'));
+    const auto word = [&image](int k) { return WORD(image[std::size_t(2 * k)] | image[std::size_t(2 * k + 1)] << 8); };
+    for (int k = 0; k < REMOTE_IMAGE_REGISTERS; ++k)
+        controller.SetRegister(WORD(k), word(k));
+    Configure(controller);
+    ASSERT_TRUE(Run(PLC_OP_REMOTE_WIFI_SETUP));
+    CRemoteWifiDlg& dlg = Frame()->m_dlgRemoteWifi;
+    CString strSsid;
+    dlg.GetDlgItemText(int(CRemoteWifiDlg::IDC_SSID), strSsid);
+    EXPECT_EQ(strSsid, CString(TCHAR('A'), 33));
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(HandlePostedRequests(), 1);
+    EXPECT_EQ(NewLogLines().back(), "Remote Control WIFI Setup Writing Succeed!");
+    for (int k = 0; k < REMOTE_IMAGE_REGISTERS; ++k)
+        EXPECT_EQ(controller.Register(WORD(k)), word(k)) << "register " << k;
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST(IOStatusGridTest, PointValuesLandInTheirModuleRow)
     result.areas[IOAREA_ANALOG_OUTPUTS][63] = 0xFF;
     grid.Fill(IOStatusView::IoPoints, result);
     ExpectTexts(grid, {{1, 1, "1"}, {1, 2, "0"}, {2, 16, "1"}, {8, 33 + 10, "1"}, {2, 50, "4660"},
-                       {8, 60, "65535"}, {8, 59, "0"}});
+                       {8, 60, "-1"}, {8, 59, "0"}});
     EXPECT_EQ(Fore(grid, 1, 1), CIOStatusGrid::kValueText);
     EXPECT_EQ(Fore(grid, 1, 2), RGB(0, 0, 0));
 }

@@ -5,6 +5,7 @@
 //   qarvo-simcontroller [hardware code, hex, default 5188] [firmware version, hex, default C100]
 //                       [--running] [--password=LETTERS] [--baud=RATE] [--delay=MS]
 //                       [--fault=KIND[:FUNCTION[:EXCEPTION]]] [--clock=YYYY-MM-DD[THH:MM:SS]]
+//                       [--register=ADDRESS:VALUE ...]
 // With --running the controller's inputs, outputs, analog values, flags and clock change twice a
 // second, as those of a controller running a program would. --password puts a program password
 // in its memory, as a downloaded program with one does. --baud makes the line as slow as that
@@ -12,7 +13,8 @@
 // replies to one function code (all with none or 0) misbehave: no-reply, bad-crc,
 // wrong-address, exception (code 3 unless given), short-reply, in-pieces or any-machine.
 // --clock sets the clock's fields as given, also a date no calendar has (2005-06-15 before the
-// clock's range, 0000-00-00 of a clock never set).
+// clock's range, 0000-00-00 of a clock never set). --register holds a holding register (decimal
+// address) at a 16-bit value, given signed or not (564:-5 is an AQ of -5), also while running.
 #include "support/SimulatedController.h"
 
 #include <csignal>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +109,18 @@ bool ApplyClock(SimulatedController& controller, const char* pszValue)
     return true;
 }
 
+// "ADDRESS:VALUE" into a register the controller keeps; false for another form.
+bool ParseRegister(const char* pszValue, std::vector<std::pair<std::uint16_t, std::uint16_t>>& held)
+{
+    long nAddress = 0;
+    long nValue = 0;
+    if (std::sscanf(pszValue, "%ld:%ld", &nAddress, &nValue) != 2 || nAddress < 0 || nAddress > 0xFFFF ||
+        nValue < -32768 || nValue > 0xFFFF)
+        return false;
+    held.emplace_back(std::uint16_t(nAddress), std::uint16_t(nValue & 0xFFFF));
+    return true;
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -126,6 +141,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bool bRunning = false;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> held;
     for (int i = 1; i < argc; ++i) {
         const char* pszArgument = argv[i];
         if (pszArgument[0] != '-')
@@ -143,6 +159,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "unknown clock: %s\n", pszClock);
                 return 2;
             }
+        } else if (const char* pszRegister = OptionValue(pszArgument, "--register")) {
+            if (!ParseRegister(pszRegister, held)) {
+                std::fprintf(stderr, "unknown register: %s\n", pszRegister);
+                return 2;
+            }
         } else if (const char* pszFault = OptionValue(pszArgument, "--fault")) {
             if (!ApplyFault(controller, pszFault)) {
                 std::fprintf(stderr, "unknown fault: %s\n", pszFault);
@@ -153,6 +174,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    const auto hold = [&controller, &held] {
+        for (const auto& [wRegister, wValue] : held)
+            controller.SetRegister(wRegister, wValue);
+    };
+    hold();
     std::printf("%s\n", controller.Path().c_str());
     std::fflush(stdout);
     for (int nStep = 0; !g_bStop; ++nStep) {
@@ -161,6 +187,7 @@ int main(int argc, char** argv)
             continue;
         }
         RunStep(controller, nStep);
+        hold();
         usleep(500 * 1000);
     }
     return 0;
