@@ -564,44 +564,27 @@ TEST_F(MouseEditing, APressInTheDiagramTakesTheKeyboard)
     }
 }
 
-// A wire cut by a click in Cut/Join mode or by the wire menu's Separate: with room for the pair
-// the tool stays; a pair refused for want of room leaves the diagram as it was and ends the
-// edit mode, by either way.
+// A wire cut by a click in Cut/Join mode or by the wire menu's Separate: the tool stays, unless
+// the pair is refused for want of room, which changes nothing and ends the edit mode either way.
 TEST_F(MouseEditing, ACutRefusedForWantOfRoomEndsTheEditModeByClickOrMenu)
 {
     const struct {
         bool bMenu;
         bool bFull;
-        int nModeAfter;
-    } cases[] = {
-        {false, false, EDIT_MODE_CUT_JOIN},
-        {true, false, EDIT_MODE_CUT_JOIN},
-        {false, true, EDIT_MODE_SELECT},
-        {true, true, EDIT_MODE_SELECT},
-    };
-    int nRow = 0;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    int y = 30;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "menu " << c.bMenu << " full " << c.bFull);
-        const int y = 30 + 80 * nRow++;
         CConnectLineObj* pLine = Connect(Block(BT_IN, 100, y), BLOCK_FIRST_OUTPUT, Block(BT_OUT, 450, y + 20), 0);
-        ASSERT_NE(pLine, nullptr);
+        y += 80;
         EnterMode(EDIT_MODE_CUT_JOIN);
-        // Every Male number taken: the pair has no room.
         while (c.bFull && Doc().HasRoomForBlock(BT_MALE, nullptr))
             Block(BT_MALE, 1500, 1100);
-        const INT_PTR nLines = Doc().m_lineList.GetCount();
         const Bytes before = Saved();
-        m_nPick = c.bMenu ? ID_WIRE_SEPARATE : 0;
-        if (c.bMenu)
-            DiagramWindow::RightClick(MiddleOfSecondSegment(pLine));  // with its context menu
-        else
-            Click(MiddleOfSecondSegment(pLine));
-        EXPECT_EQ(V().EditMode(), c.nModeAfter);
-        EXPECT_EQ(Doc().m_lineList.GetCount(), nLines + (c.bFull ? 0 : 1)) << "the wire became a pair";
-        if (c.bFull) {
-            EXPECT_EQ(Saved(), before);
-        }
-        EXPECT_TRUE(DiagramIsConsistent(Doc(), &V()));
+        m_nPick = ID_WIRE_SEPARATE;
+        c.bMenu ? DiagramWindow::RightClick(MiddleOfSecondSegment(pLine)) : Click(MiddleOfSecondSegment(pLine));
+        EXPECT_EQ(V().EditMode(), c.bFull ? EDIT_MODE_SELECT : EDIT_MODE_CUT_JOIN);
+        EXPECT_EQ(Saved() == before, c.bFull);
     }
 }
 

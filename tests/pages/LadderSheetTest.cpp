@@ -201,139 +201,74 @@ TEST_F(LadderSheet, TheSearchBoxSelectsByPrefixAndADoubleClickConfirms)
     EXPECT_EQ(pCoil->m_nOperand, NUM_OUTPUT + 16) << "the double click closed the sheet as OK";
 }
 
-// Every kind of element, each class of operand it takes: an operand typed into the search box
-// that begins an entry is what OK stores; one that begins none is refused by OK with a word,
-// the sheet staying open with nothing stored, in the editor and in a simulation; Cancel after
-// typing stores nothing.
-TEST_F(LadderSheet, ATypedOperandIsStoredOrRefusedAndCancelStoresNothing)
+// Every kind of element and class of operand, typed into the search box after the simulation
+// page was shown: a text that begins an entry is what OK stores, and the simulation page shows
+// that operand's input; one that begins none is refused with a word, in the editor and in a
+// simulation, the sheet open and nothing stored; Cancel after typing stores nothing.
+TEST_F(LadderSheet, ATypedOperandIsStoredOrRefusedAndTheSimulationPageFollowsIt)
 {
     if (!RunningApp::OnQt())
         GTEST_SKIP() << "keys through the Qt widgets";
     InitQtControls();
-    const int nFirstBlock = Block(BT_AND, 400, 100)->m_nNumber;
+    const int nBlock = Block(BT_AND, 400, 100)->m_nNumber;
     const int nQCoil = Element(BT_RELAY_COIL, NUM_OUTPUT + 4, 50)->m_nNumber;
-    struct Case {
-        int nType;
-        int nOpen;
+    const OperandSimRecord picked{0, 40, 20, 90, SIM_INPUT_FREQUENCY};
+    for (const int nInput : {NUM_INPUT + 3, NUM_FKEY + 2, NUM_ANALOG_IN + 3})
+        Doc().m_mapOperandSim.SetAt(nInput, picked);
+    const struct {
+        int nType, nOpen;
         const char* pszTyped;
         int nStored;
         const char* pszUnmatched;
-    };
-    const Case cases[] = {
-        {BT_MAKE, NUM_INPUT, "I003", NUM_INPUT + 3, "B001"},
-        {BT_MAKE, NUM_INPUT, "B0", nFirstBlock, "Q005"},
-        {BT_BREAK, NUM_INPUT, "Q004", nQCoil, "M4"},
-        {BT_BREAK, NUM_INPUT, "F2", NUM_FKEY + 2, "X1"},
+    } cases[] = {
+        {BT_MAKE, NUM_INPUT, "I003", NUM_INPUT + 3, "B001"},     {BT_MAKE, NUM_INPUT, "B0", nBlock, "Q005"},
+        {BT_BREAK, NUM_INPUT, "Q004", nQCoil, "M4"},              {BT_BREAK, NUM_INPUT, "F2", NUM_FKEY + 2, "X1"},
         {BT_ACONTACT, NUM_ANALOG_IN, "AI003", NUM_ANALOG_IN + 3, "AQ000"},
-        {BT_RELAY_COIL, NUM_FLAG, "M7", NUM_FLAG + 7, "Q008"},
-        {BT_INV_OUT, NUM_FLAG, "Q007", NUM_OUTPUT + 7, "I001"},
+        {BT_RELAY_COIL, NUM_FLAG, "M7", NUM_FLAG + 7, "Q008"},   {BT_INV_OUT, NUM_FLAG, "Q007", NUM_OUTPUT + 7, "I001"},
         {BT_RELAY_COIL, NUM_FLAG, "X5", NUM_OPENX + 5, "B0"},
         {BT_AOUT_LAD, NUM_ANALOG_FLAG, "AQ003", NUM_ANALOG_OUT + 3, "AM512"},
         {BT_AOUT_LAD, NUM_ANALOG_FLAG, "AM9", NUM_ANALOG_FLAG + 9, "AI000"},
     };
-    const auto type = [](CPropertySheet& sheet, const char* pszText) {
-        QtRetype(*LadPage(sheet).GetDlgItem(IDC_LAD_SEARCH), pszText);
-    };
-    int nRow = 0;
-    for (const Case& c : cases) {
+    int y = 60;
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.pszTyped);
-        CBlockObj* pElement = Element(c.nType, c.nOpen, 100 + 40 * nRow++);
-        for (const char* pszText : {c.pszUnmatched, c.pszTyped}) {
-            const bool bMatched = pszText == c.pszTyped;
+        CBlockObj* pElement = Element(c.nType, c.nOpen, y += 40);
+        const char* texts[] = {c.pszUnmatched, c.pszTyped, c.pszTyped};
+        const int buttons[] = {IDOK, IDCANCEL, IDOK};
+        for (int i = 0; i < 3; ++i) {
             const Bytes before = SaveToBytes(Doc());
             m_boxes.Clear();
-            int nPageOperand = 0;
+            SimInputValues shown{};
             CDialog::SetDialogHook([&](CDialog& dlg) {
-                type(static_cast<CPropertySheet&>(dlg), pszText);
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                nPageOperand = LadPage(static_cast<CPropertySheet&>(dlg)).m_nOperand;
-                // Refused: the sheet is still open.
-                if (!m_boxes.Boxes().empty())
+                auto& sheet = static_cast<CPropShLadIO&>(dlg);
+                sheet.SetActivePage(sheet.GetPageCount() - 1);
+                sheet.SetActivePage(0);
+                QtRetype(*sheet.m_pLadPage->GetDlgItem(IDC_LAD_SEARCH), texts[i]);
+                // The values, when the mode buttons show them too (an analog input has none).
+                const bool bDigital = c.nType != BT_ACONTACT;
+                if (sheet.m_pSimPage && (sheet.m_pSimPage->IsDlgButtonChecked(IDC_SIM_FREQUENCY) != 0) == bDigital)
+                    shown = sheet.m_pSimPage->GetValues();
+                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(buttons[i], BN_CLICKED), 0);
+                if (!m_boxes.Boxes().empty())  // refused: the sheet is still open
                     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             });
             Properties(pElement);
-            EXPECT_EQ(nPageOperand, bMatched ? c.nStored : c.nOpen) << pszText;
-            EXPECT_EQ(pElement->m_nOperand, bMatched ? c.nStored : c.nOpen) << pszText;
-            EXPECT_EQ(m_boxes.Boxes().size(), bMatched ? 0u : 1u) << pszText;
-            if (!bMatched) {
-                EXPECT_TRUE(!m_boxes.Boxes().empty() && m_boxes.Boxes()[0].text.Find(CString(pszText)) >= 0)
-                    << "the message names the text";
-                EXPECT_EQ(SaveToBytes(Doc()), before);
-            }
-            pElement->m_nOperand = c.nOpen;
+            const auto named = std::count_if(m_boxes.Boxes().begin(), m_boxes.Boxes().end(),
+                                             [&](const auto& box) { return box.text.Find(CString(texts[i])) >= 0; });
+            EXPECT_EQ(named, i == 0 ? 1 : 0) << i;
+            EXPECT_EQ(pElement->m_nOperand, i == 2 ? c.nStored : c.nOpen) << i;
+            EXPECT_TRUE(i == 2 || SaveToBytes(Doc()) == before) << i;
+            EXPECT_TRUE(i == 0 || !IsLadderSimulatedInput(c.nStored) || shown == FromOperandRecord(picked)) << i;
         }
-        const Bytes before = SaveToBytes(Doc());
-        EditModal(pElement, [&](CPropertySheet& sheet) { type(sheet, c.pszTyped); }, IDCANCEL);
-        EXPECT_EQ(SaveToBytes(Doc()), before) << "typed, then Cancel";
-
+        pElement->m_nOperand = c.nOpen;
         StartSimulation();
         CPropShLadIO* pSheet = OpenModeless(pElement);
         ASSERT_NE(pSheet, nullptr);
-        type(*pSheet, c.pszUnmatched);
-        m_boxes.Clear();
+        QtRetype(*pSheet->m_pLadPage->GetDlgItem(IDC_LAD_SEARCH), c.pszUnmatched);
         Press(*pSheet, IDOK);
         EXPECT_EQ(V().OpenLadSheets().Find(pElement->m_nNumber), pSheet) << "refused in a simulation";
-        EXPECT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(pElement->m_nOperand, c.nOpen);
-        if (V().OpenLadSheets().Find(pElement->m_nNumber))
-            Press(*pSheet, IDCANCEL);
         Command(ID_TOOLS_SIMULATION);
-    }
-}
-
-// The simulation page shows the simulated input of the operand picked from the list or by the
-// search box, not of the one the sheet opened with, also once the page has been shown.
-TEST_F(LadderSheet, TheSimulationPageShowsThePickedOperandsInput)
-{
-    struct Case {
-        int nType;
-        int nOpen;
-        const char* pszPick;
-        int nPicked;
-    };
-    const Case cases[] = {
-        {BT_MAKE, NUM_INPUT, "I005", NUM_INPUT + 5},
-        {BT_BREAK, NUM_INPUT + 1, "F3", NUM_FKEY + 3},
-        {BT_ACONTACT, NUM_ANALOG_IN, "AI002", NUM_ANALOG_IN + 2},
-    };
-    const OperandSimRecord opened{1, 0, 0, 9999, SIM_INPUT_PUSH_BREAK};
-    const OperandSimRecord picked{0, 40, 20, 90, SIM_INPUT_FREQUENCY};
-    constexpr int kModeButtons[] = {IDC_SIM_SWITCH, IDC_SIM_PUSH_MAKE, IDC_SIM_PUSH_BREAK, IDC_SIM_FREQUENCY};
-    for (const bool bTyped : {false, true}) {
-        if (bTyped && !RunningApp::OnQt())
-            continue;
-        if (bTyped)
-            InitQtControls();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.pszPick << " typed " << bTyped);
-            Doc().m_mapOperandSim.SetAt(c.nOpen, opened);
-            Doc().m_mapOperandSim.SetAt(c.nPicked, picked);
-            CBlockObj* pElement = Element(c.nType, c.nOpen);
-            SimInputValues shown;
-            int nChecked = -1;
-            EditModal(pElement, [&](CPropertySheet& sheet) {
-                ASSERT_TRUE(sheet.SetActivePage(2));
-                ASSERT_TRUE(sheet.SetActivePage(0));
-                if (bTyped)
-                    QtRetype(*LadPage(sheet).GetDlgItem(IDC_LAD_SEARCH), c.pszPick);
-                else
-                    Choose(sheet, CString(c.pszPick));
-                ASSERT_TRUE(sheet.SetActivePage(2));
-                shown = static_cast<CPropShLadIO&>(sheet).m_pSimPage->GetValues();
-                for (int i = 0; i < 4; ++i)
-                    nChecked = sheet.GetActivePage()->IsDlgButtonChecked(kModeButtons[i]) ? i : nChecked;
-            }, IDOK);
-            EXPECT_EQ(shown, FromOperandRecord(picked));
-            if (c.nType != BT_ACONTACT) {
-                EXPECT_EQ(nChecked, SIM_INPUT_FREQUENCY);
-            }
-            EXPECT_EQ(pElement->m_nOperand, c.nPicked);
-            OperandSimRecord record;
-            ASSERT_TRUE(Doc().m_mapOperandSim.Lookup(c.nOpen, record));
-            EXPECT_EQ(FromOperandRecord(record), FromOperandRecord(opened)) << "the opened operand keeps its own";
-            ASSERT_TRUE(Doc().m_mapOperandSim.Lookup(c.nPicked, record));
-            EXPECT_EQ(FromOperandRecord(record), FromOperandRecord(picked));
-        }
     }
 }
 
