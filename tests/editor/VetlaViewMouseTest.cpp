@@ -2,7 +2,8 @@
 // window, without a screen: the coordinates under zoom and scroll, drags and their undo
 // snapshots, the right button during a drag, wire segments, the insert tool on pins, the
 // simulated inputs of a running simulation, double clicks on pins, the auto-scroll and the pointer
-// it moves back, the cursors, and undo after every kind of edit compared through the saved bytes.
+// it moves back, the cursors, a cut refused for want of room, and undo after every kind of edit
+// compared through the saved bytes.
 #include "editor/DiagramWindow.h"
 
 #include "blocks/BlockAnalog.h"

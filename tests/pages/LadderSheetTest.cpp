@@ -1,6 +1,7 @@
 // The ladder element sheet: the operand lists by element kind and generation, the choice by
-// list, search box and double click, the exact selection of the element's operand, the comment
-// and simulated input kept per operand, and Apply of several open sheets in a simulation.
+// list, search box and double click, a typed operand that begins no entry refused, the exact
+// selection of the element's operand, the comment and simulated input kept per operand, and
+// Apply of several open sheets in a simulation.
 #include "SheetFixture.h"
 
 #include "blocks/BlockIn.h"
