@@ -280,7 +280,8 @@ CBlockComment* CVetlaView::PlaceComment(int x, int y)
 }
 
 // A press in Cut/Join mode selects the wire or connector under it alone; a wire into a
-// connector is joined with its partner's, any other wire is cut into a connector pair.
+// connector is joined with its partner's, any other wire is cut into a connector pair. The tool
+// stays, unless a pair refused for want of room ends the edit mode.
 void CVetlaView::PressToCutOrJoin(CPoint pt)
 {
     if (CConnectLineObj* pLine = m_pDocument->LineAtPoint(pt.x, pt.y)) {
@@ -312,8 +313,6 @@ void CVetlaView::PressToCutOrJoin(CPoint pt)
         else
             InvalidateAll();
     }
-    // The pair's operations may end in select mode when they find no room; the tool stays.
-    m_nEditMode = EDIT_MODE_CUT_JOIN;
 }
 
 void CVetlaView::OnLButtonUp(UINT nFlags, CPoint point)

@@ -2,7 +2,8 @@
 // window, without a screen: the coordinates under zoom and scroll, drags and their undo
 // snapshots, the right button during a drag, wire segments, the insert tool on pins, the
 // simulated inputs of a running simulation, double clicks on pins, the auto-scroll and the pointer
-// it moves back, the cursors, and undo after every kind of edit compared through the saved bytes.
+// it moves back, the cursors, a cut refused for want of room, and undo after every kind of edit
+// compared through the saved bytes.
 #include "editor/DiagramWindow.h"
 
 #include "blocks/BlockAnalog.h"
@@ -561,6 +562,30 @@ TEST_F(MouseEditing, APressInTheDiagramTakesTheKeyboard)
         ASSERT_NE(CWnd::GetFocus(), &V());
         bRight ? RightClick(CPoint(500, 300)) : Click(CPoint(500, 300));
         EXPECT_EQ(CWnd::GetFocus(), &V()) << (bRight ? "right" : "left");
+    }
+}
+
+// A wire cut by a click in Cut/Join mode or by the wire menu's Separate: the tool stays, unless
+// the pair is refused for want of room, which changes nothing and ends the edit mode either way.
+TEST_F(MouseEditing, ACutRefusedForWantOfRoomEndsTheEditModeByClickOrMenu)
+{
+    const struct {
+        bool bMenu;
+        bool bFull;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    int y = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.bMenu << " full " << c.bFull);
+        CConnectLineObj* pLine = Connect(Block(BT_IN, 100, y), BLOCK_FIRST_OUTPUT, Block(BT_OUT, 450, y + 20), 0);
+        y += 80;
+        EnterMode(EDIT_MODE_CUT_JOIN);
+        while (c.bFull && Doc().HasRoomForBlock(BT_MALE, nullptr))
+            Block(BT_MALE, 1500, 1100);
+        const Bytes before = Saved();
+        m_nPick = ID_WIRE_SEPARATE;
+        c.bMenu ? DiagramWindow::RightClick(MiddleOfSecondSegment(pLine)) : Click(MiddleOfSecondSegment(pLine));
+        EXPECT_EQ(V().EditMode(), c.bFull ? EDIT_MODE_SELECT : EDIT_MODE_CUT_JOIN);
+        EXPECT_EQ(Saved() == before, c.bFull);
     }
 }
 

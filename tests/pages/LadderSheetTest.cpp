@@ -1,6 +1,7 @@
 // The ladder element sheet: the operand lists by element kind and generation, the choice by
-// list, search box and double click, the exact selection of the element's operand, the comment
-// and simulated input kept per operand, and Apply of several open sheets in a simulation.
+// list, search box and double click, a typed operand that begins no entry refused, the exact
+// selection of the element's operand, the comment and simulated input kept per operand, and
+// Apply of several open sheets in a simulation.
 #include "SheetFixture.h"
 
 #include "blocks/BlockIn.h"
@@ -199,6 +200,77 @@ TEST_F(LadderSheet, TheSearchBoxSelectsByPrefixAndADoubleClickConfirms)
     Properties(pCoil);
     EXPECT_EQ(strSelected.Left(4), CString(_T("Q100")));
     EXPECT_EQ(pCoil->m_nOperand, NUM_OUTPUT + 16) << "the double click closed the sheet as OK";
+}
+
+// Every kind of element and class of operand, typed into the search box after the simulation
+// page was shown: a text that begins an entry is what OK stores, and the simulation page shows
+// that operand's input; one that begins none is refused with a word, in the editor and in a
+// simulation, the sheet open and nothing stored; Cancel after typing stores nothing.
+TEST_F(LadderSheet, ATypedOperandIsStoredOrRefusedAndTheSimulationPageFollowsIt)
+{
+    if (!RunningApp::OnQt())
+        GTEST_SKIP() << "keys through the Qt widgets";
+    InitQtControls();
+    const int nBlock = Block(BT_AND, 400, 100)->m_nNumber;
+    const int nQCoil = Element(BT_RELAY_COIL, NUM_OUTPUT + 4, 50)->m_nNumber;
+    const OperandSimRecord picked{0, 40, 20, 90, SIM_INPUT_FREQUENCY};
+    for (const int nInput : {NUM_INPUT + 3, NUM_FKEY + 2, NUM_ANALOG_IN + 3})
+        Doc().m_mapOperandSim.SetAt(nInput, picked);
+    const struct {
+        int nType, nOpen;
+        const char* pszTyped;
+        int nStored;
+        const char* pszUnmatched;
+    } cases[] = {
+        {BT_MAKE, NUM_INPUT, "I003", NUM_INPUT + 3, "B001"},     {BT_MAKE, NUM_INPUT, "B0", nBlock, "Q005"},
+        {BT_BREAK, NUM_INPUT, "Q004", nQCoil, "M4"},              {BT_BREAK, NUM_INPUT, "F2", NUM_FKEY + 2, "X1"},
+        {BT_ACONTACT, NUM_ANALOG_IN, "AI003", NUM_ANALOG_IN + 3, "AQ000"},
+        {BT_RELAY_COIL, NUM_FLAG, "M7", NUM_FLAG + 7, "Q008"},   {BT_INV_OUT, NUM_FLAG, "Q007", NUM_OUTPUT + 7, "I001"},
+        {BT_RELAY_COIL, NUM_FLAG, "X5", NUM_OPENX + 5, "B0"},
+        {BT_AOUT_LAD, NUM_ANALOG_FLAG, "AQ003", NUM_ANALOG_OUT + 3, "AM512"},
+        {BT_AOUT_LAD, NUM_ANALOG_FLAG, "AM9", NUM_ANALOG_FLAG + 9, "AI000"},
+    };
+    int y = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTyped);
+        CBlockObj* pElement = Element(c.nType, c.nOpen, y += 40);
+        const char* texts[] = {c.pszUnmatched, c.pszTyped, c.pszTyped};
+        const int buttons[] = {IDOK, IDCANCEL, IDOK};
+        for (int i = 0; i < 3; ++i) {
+            const Bytes before = SaveToBytes(Doc());
+            m_boxes.Clear();
+            SimInputValues shown{};
+            CDialog::SetDialogHook([&](CDialog& dlg) {
+                auto& sheet = static_cast<CPropShLadIO&>(dlg);
+                sheet.SetActivePage(sheet.GetPageCount() - 1);
+                sheet.SetActivePage(0);
+                QtRetype(*sheet.m_pLadPage->GetDlgItem(IDC_LAD_SEARCH), texts[i]);
+                // The values, when the mode buttons show them too (an analog input has none).
+                const bool bDigital = c.nType != BT_ACONTACT;
+                if (sheet.m_pSimPage && (sheet.m_pSimPage->IsDlgButtonChecked(IDC_SIM_FREQUENCY) != 0) == bDigital)
+                    shown = sheet.m_pSimPage->GetValues();
+                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(buttons[i], BN_CLICKED), 0);
+                if (!m_boxes.Boxes().empty())  // refused: the sheet is still open
+                    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+            Properties(pElement);
+            const auto named = std::count_if(m_boxes.Boxes().begin(), m_boxes.Boxes().end(),
+                                             [&](const auto& box) { return box.text.Find(CString(texts[i])) >= 0; });
+            EXPECT_EQ(named, i == 0 ? 1 : 0) << i;
+            EXPECT_EQ(pElement->m_nOperand, i == 2 ? c.nStored : c.nOpen) << i;
+            EXPECT_TRUE(i == 2 || SaveToBytes(Doc()) == before) << i;
+            EXPECT_TRUE(i == 0 || !IsLadderSimulatedInput(c.nStored) || shown == FromOperandRecord(picked)) << i;
+        }
+        pElement->m_nOperand = c.nOpen;
+        StartSimulation();
+        CPropShLadIO* pSheet = OpenModeless(pElement);
+        ASSERT_NE(pSheet, nullptr);
+        QtRetype(*pSheet->m_pLadPage->GetDlgItem(IDC_LAD_SEARCH), c.pszUnmatched);
+        Press(*pSheet, IDOK);
+        EXPECT_EQ(V().OpenLadSheets().Find(pElement->m_nNumber), pSheet) << "refused in a simulation";
+        EXPECT_EQ(pElement->m_nOperand, c.nOpen);
+        Command(ID_TOOLS_SIMULATION);
+    }
 }
 
 // The simulated input, as the comment, belongs to the operand the same OK chose, in the editor

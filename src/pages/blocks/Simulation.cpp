@@ -75,6 +75,10 @@ void CSimulation::ShowValues(const SimInputValues& values)
     SetDlgItemInt(IDC_SIM_VALUE, UINT(m_nCurrent), TRUE);
     SetDlgItemInt(IDC_SIM_MIN, UINT(m_nMin), TRUE);
     SetDlgItemInt(IDC_SIM_MAX, UINT(m_nMax), TRUE);
+    CheckDlgButton(IDC_SIM_AUTO_RANGE, m_bAutoRange ? 1 : 0);
+    if (!IsAnalog())
+        UpdateModeButtons();
+    UpdateRangeControls(m_bAutoRange);
     m_bFilling = FALSE;
     m_bValueChanged = 0;
 }

@@ -39,7 +39,7 @@ public:
     // button can show (a file's, an upload's) stay as they were. Under the automatic range an
     // analog input's range boxes show that range, not the input's own words.
     BOOL IsUntouched() const;
-    // Normalised values back into the page: the members, and the edits when the page shows.
+    // Values into the page: the members, and its boxes and buttons when the page shows.
     void ShowValues(const SimInputValues& values);
     // The hint of the current value: the range the minimum and maximum typed so far give.
     CString GetValueTipText() const;

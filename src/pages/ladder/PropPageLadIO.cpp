@@ -1,6 +1,7 @@
 #include "pages/ladder/PropPageLadIO.h"
 
 #include "document/VetlaDoc.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
@@ -12,6 +13,7 @@ IMPLEMENT_DYNAMIC(CPropPageLadIO, CPropertyPage)
 namespace {
 
 constexpr UINT kItemHeight = 20;
+constexpr UINT IDS_LAD_OPERAND_NOT_LISTED = 661;
 
 void RegisterTemplate()
 {
@@ -75,15 +77,26 @@ void CPropPageLadIO::FillList()
         pList->SetTopIndex(nSelect);
 }
 
-void CPropPageLadIO::SaveSelectedOperand()
+int CPropPageLadIO::SelectedOperand() const
 {
     CListBox* pList = List();
     const int nSel = pList ? pList->GetCurSel() : -1;
-    if (nSel < 0)
-        return;
-    const size_t nEntry = size_t(pList->GetItemData(nSel));
-    if (nEntry < m_entries.size())
-        m_nOperand = m_entries[nEntry].nOperand;
+    const size_t nEntry = nSel < 0 ? m_entries.size() : size_t(pList->GetItemData(nSel));
+    return nEntry < m_entries.size() ? m_entries[nEntry].nOperand : -1;
+}
+
+void CPropPageLadIO::SaveSelectedOperand()
+{
+    if (const int nOperand = SelectedOperand(); nOperand >= 0)
+        m_nOperand = nOperand;
+}
+
+void CPropPageLadIO::Picked()
+{
+    m_bSearchUnmatched = FALSE;
+    SetModified(TRUE);
+    if (const int nOperand = SelectedOperand(); nOperand >= 0 && m_onPick)
+        m_onPick(nOperand);
 }
 
 void CPropPageLadIO::OnSearchChange()
@@ -92,15 +105,35 @@ void CPropPageLadIO::OnSearchChange()
     GetDlgItemText(IDC_LAD_SEARCH, strText);
     strText.MakeUpper();
     CListBox* pList = List();
-    if (strText.IsEmpty() || !pList)
+    if (!pList)
         return;
-    const int nFound = pList->FindString(-1, strText);
-    if (nFound >= 0) {
-        pList->SetCurSel(nFound);
-        // The entry found comes into view, wherever the list stood.
-        pList->SetTopIndex(nFound);
-        SetModified(TRUE);
+    if (strText.IsEmpty()) {
+        m_bSearchUnmatched = FALSE;
+        return;
     }
+    const int nFound = pList->FindString(-1, strText);
+    if (nFound < 0) {
+        m_bSearchUnmatched = TRUE;
+        return;
+    }
+    pList->SetCurSel(nFound);
+    // The entry found comes into view, wherever the list stood.
+    pList->SetTopIndex(nFound);
+    Picked();
+}
+
+BOOL CPropPageLadIO::CheckSearchText()
+{
+    if (!m_bSearchUnmatched)
+        return TRUE;
+    CString strText;
+    GetDlgItemText(IDC_LAD_SEARCH, strText);
+    CString strMessage;
+    strMessage.Format(IDS_LAD_OPERAND_NOT_LISTED, strText.MakeUpper().GetString());
+    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
+    if (CWnd* pSearch = GetDlgItem(IDC_LAD_SEARCH))
+        pSearch->SetFocus();
+    return FALSE;
 }
 
 BOOL CPropPageLadIO::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -117,7 +150,7 @@ BOOL CPropPageLadIO::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (nID == IDC_LAD_OPERAND_LIST && nCode == LBN_SELCHANGE) {
-        SetModified(TRUE);
+        Picked();
         return TRUE;
     }
     if (nID == IDC_LAD_SEARCH && nCode == EN_CHANGE) {
@@ -126,6 +159,8 @@ BOOL CPropPageLadIO::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     return CPropertyPage::OnCommand(wParam, lParam);
 }
+
+BOOL CPropPageLadIO::OnApply() { return CheckSearchText() && CPropertyPage::OnApply(); }
 
 void CPropPageLadIO::OnOK()
 {

@@ -32,6 +32,11 @@ CPropShLadIO::CPropShLadIO(const CBlockObj& element, LPCTSTR pszCaption, ISheetH
         if (IsLadderAnalogInput(element.m_nOperand))
             m_pSimPage->m_fitValues = [this](const SimInputValues& shown) { return FittedSimValues(shown); };
         AddPage(m_pSimPage.get());
+        // Values the user set stay for whichever operand OK takes; else the page follows the pick.
+        m_pLadPage->m_onPick = [this](int nOperand) {
+            if (const CVetlaDoc* pDoc = GetDocument(); pDoc && m_pSimPage->IsUntouched())
+                ShowSimInput(*pDoc, nOperand);
+        };
     }
 }
 
@@ -109,6 +114,10 @@ BOOL CPropShLadIO::OnApplyNow()
     CPropertyPage* pActive = GetActivePage();
     if (pActive && IsWindow(pActive) && !pActive->UpdateData(TRUE))
         return FALSE;
+    if (!m_pLadPage->CheckSearchText()) {
+        SetActivePage(m_pLadPage.get());
+        return FALSE;
+    }
     CVetlaDoc* pDoc = GetDocument();
     CBlockObj* pElement = pDoc ? pDoc->FindBlockByNumber(m_nElementNumber) : nullptr;
     // The element went while its sheet was open: nothing to write into.
@@ -128,7 +137,7 @@ BOOL CPropShLadIO::OnApplyNow()
     const BOOL bWritten = m_pHost->ApplySheetValues(record);
     if (bWritten) {
         ShowComment(record.strComment);
-        ShowSimInput(*pDoc, *pElement);
+        ShowSimInput(*pDoc, pElement->m_nOperand);
     }
     SetPagesModified(FALSE);
     if (pActive && IsWindow(pActive))
@@ -146,11 +155,11 @@ void CPropShLadIO::ShowComment(const CString& strComment)
         m_pageComment.UpdateData(FALSE);
 }
 
-void CPropShLadIO::ShowSimInput(const CVetlaDoc& doc, const CBlockObj& element)
+void CPropShLadIO::ShowSimInput(const CVetlaDoc& doc, int nOperand)
 {
-    if (!m_pSimPage || !IsLadderSimulatedInput(element.m_nOperand))
+    if (!m_pSimPage || !IsLadderSimulatedInput(nOperand))
         return;
-    m_pSimPage->ShowValues(ReadLadderSimInput(doc, element.m_nType, element.m_nOperand, m_pSimPage->m_nMode));
+    m_pSimPage->ShowValues(ReadLadderSimInput(doc, m_nType, nOperand, m_pSimPage->m_nMode));
 }
 
 void CPropShLadIO::SetPagesModified(BOOL bModified)

@@ -59,8 +59,9 @@ private:
     // which would otherwise overwrite the new operand's own; nothing for an operand that is no
     // simulated input.
     std::optional<SimInputValues> ChosenSimValues(const CBlockObj& element, int nNewOperand) const;
-    // The simulation page shows the simulated input of the operand the element now has.
-    void ShowSimInput(const CVetlaDoc& doc, const CBlockObj& element);
+    // The simulation page shows the simulated input of the operand: the one the element took,
+    // or the one just picked.
+    void ShowSimInput(const CVetlaDoc& doc, int nOperand);
     // What OK keeps of the analog contact's values the simulation page shows.
     SimInputValues FittedSimValues(const SimInputValues& values) const;
     CVetlaDoc* GetDocument() const;

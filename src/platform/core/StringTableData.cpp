@@ -199,6 +199,8 @@ constexpr StringTableEntry kEntries[] = {
      u"2036-12-31. The dialog keeps the date it shows, and Write sends that date.",
      u"从设备读取的日期(%04d-%02d-%02d)无法显示：时钟只接受2010-01-01至2036-12-31之间的日期。"
      u"对话框保留当前显示的日期，写入时发送该日期。"},
+    // The ladder element sheet's refusal of a typed operand that begins no entry of its list.
+    {661, u"\"%s\" is not in the list of available blocks.", u"“%s”不在可用块列表中。"},
     // The diagram view's hover tip: timer names with their inputs, pin labels, the power rail.
     {810, u"On-Delay(Trg,T)", nullptr},
     {811, u"Off-Delay(Trg,R,T)", nullptr},
