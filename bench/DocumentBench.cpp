@@ -1,10 +1,11 @@
 // The project file of diagrams of the controller's largest size (1281 blocks with every family
 // of function blocks, each input wired with a routed wire) and of an eighth, a quarter and a
-// half of it. Saving into memory, loading from memory, opening (the load as Open and Undo run
-// it: the file read whole, tried on a trial document, then taken over), an undo snapshot and an
-// Undo are each reported as a ratio to a plain copy of as many bytes, measured in the same run
-// (counter x_memcpy). The budgets: save and load within 15 times the copy, open and Undo within
-// 30 times. A scan steps every block once in the simulation order.
+// half of it, being simulated. Saving into memory (in the run and outside one), loading from
+// memory, opening (the load as Open and Undo run it: the file read whole, tried on a trial
+// document, then taken over), an undo snapshot and an Undo are each reported as a ratio to a
+// plain copy of as many bytes, measured in the same run (counter x_memcpy). The budgets: save
+// and load within 15 times the copy, open and Undo within 30 times. A scan steps every block
+// once in the simulation order.
 #include "blocks/BlockObj.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/ConnectLineObj.h"
@@ -47,7 +48,7 @@ using Clock = ThreadClock;
 const std::vector<std::int64_t> kSizes = {161, 321, 641, 1281};
 
 struct FileDiagram : DiagramHost {
-    explicit FileDiagram(int nDivisor)
+    FileDiagram(int nDivisor, bool bRunning)
     {
         inputs = BuildLargestDiagram(
                      doc, [this](int nType) { return Place(nType); },
@@ -56,9 +57,11 @@ struct FileDiagram : DiagramHost {
                      .inputs;
         Place(BT_DATALOG);
         FitPage(1);
-        view.OnSimulation();
-        child.m_nSimRunState = SIM_RUN_RUNNING;
-        child.GetSimTime(&view.Simulation().Clock());
+        if (bRunning) {
+            view.OnSimulation();
+            child.m_nSimRunState = SIM_RUN_RUNNING;
+            child.GetSimTime(&view.Simulation().Clock());
+        }
         bytes.SetLength(0);
         doc.StoreContents(&bytes);
     }
@@ -86,15 +89,18 @@ struct FileDiagram : DiagramHost {
     CMemFile bytes;
 };
 
-// One diagram lives at a time: each makes its frame the main frame's active one.
-FileDiagram& Diagram(std::int64_t nBlocks)
+// One diagram lives at a time: each makes its frame the main frame's active one. It is being
+// simulated unless asked otherwise.
+FileDiagram& Diagram(std::int64_t nBlocks, bool bRunning = true)
 {
     static std::unique_ptr<FileDiagram> s_pDiagram;
     static std::int64_t s_nBlocks = 0;
-    if (!s_pDiagram || s_nBlocks != nBlocks) {
+    static bool s_bRunning = false;
+    if (!s_pDiagram || s_nBlocks != nBlocks || s_bRunning != bRunning) {
         s_pDiagram.reset();
-        s_pDiagram = std::make_unique<FileDiagram>(LargestDiagramDivisor(int(nBlocks)));
+        s_pDiagram = std::make_unique<FileDiagram>(LargestDiagramDivisor(int(nBlocks)), bRunning);
         s_nBlocks = nBlocks;
+        s_bRunning = bRunning;
     }
     return *s_pDiagram;
 }
@@ -202,9 +208,11 @@ void BM_PlainCopy(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCopy)->ArgsProduct({kSizes});
 
+// A save during the run (the held inputs and the edit order written), and the same diagram's
+// save outside a run.
 void BM_SaveToMemory(benchmark::State& state)
 {
-    FileDiagram& diagram = Diagram(state.range(0));
+    FileDiagram& diagram = Diagram(state.range(0), state.range(1) != 0);
     CMemFile file(1 << 20);
     RatioTimer timer;
     for (auto _ : state) {
@@ -215,7 +223,7 @@ void BM_SaveToMemory(benchmark::State& state)
     }
     timer.Report(state, FileSize(diagram));
 }
-BENCHMARK(BM_SaveToMemory)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveToMemory)->ArgNames({"", "run"})->ArgsProduct({kSizes, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // The load itself: the archive read into an emptied document.
 void BM_LoadFromMemory(benchmark::State& state)

@@ -4,8 +4,8 @@
 #include "blocks/BlockLadder.h"
 #include "document/VetlaDoc.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -17,26 +17,65 @@ bool IsSimulatedInput(const CBlockObj& block)
                            RUNTIME_CLASS(CBlockMake), RUNTIME_CLASS(CBlockAContact)});
 }
 
-template <class Fn>
-void ForEachInput(const CVetlaDoc& doc, Fn fn)
+} // namespace
+
+SimInputStore::HeldWords SimInputStore::WordsOf(const CBlockObj& block)
 {
-    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
-        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
-        if (IsSimulatedInput(*pBlock))
-            fn(*pBlock);
-    }
+    return {&block,
+            IsSimulatedInput(block),
+            block.m_nContactState,
+            block.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX],
+            block.m_nAux[INPUT_SIM_VALUE_AUX],
+            block.m_nAux[BLOCK_VALUE_MIN_AUX],
+            block.m_nAux[BLOCK_VALUE_MAX_AUX]};
 }
 
-} // namespace
+void SimInputStore::SwapWords(CBlockObj& block, HeldWords& held)
+{
+    std::swap(block.m_nContactState, held.nContactState);
+    if (!held.bInput)
+        return;
+    std::swap(block.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX], held.nAuto);
+    std::swap(block.m_nAux[INPUT_SIM_VALUE_AUX], held.nValue);
+    std::swap(block.m_nAux[BLOCK_VALUE_MIN_AUX], held.nMin);
+    std::swap(block.m_nAux[BLOCK_VALUE_MAX_AUX], held.nMax);
+}
+
+SimInputStore::HeldWords* SimInputStore::Find(const CBlockObj& block)
+{
+    const auto it = std::find_if(m_blocks.begin(), m_blocks.end(),
+                                 [&block](const HeldWords& held) { return held.pBlock == &block; });
+    return it == m_blocks.end() ? nullptr : &*it;
+}
+
+// A run refuses edits, so its list holds the blocks held in the order held: each listed block is
+// the next one. A list changed otherwise is still served, each block then looked for.
+bool SimInputStore::SwapListed(CVetlaDoc& doc)
+{
+    std::size_t nNext = 0;
+    bool bAsHeld = true;
+    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
+        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
+        HeldWords* pHeld = nNext < m_blocks.size() && m_blocks[nNext].pBlock == pBlock ? &m_blocks[nNext] : nullptr;
+        if (!pHeld) {
+            bAsHeld = false;
+            pHeld = Find(*pBlock);
+        }
+        if (!pHeld)
+            continue;
+        SwapWords(*pBlock, *pHeld);
+        nNext = std::size_t(pHeld - m_blocks.data()) + 1;
+    }
+    return bAsHeld && nNext == m_blocks.size();
+}
 
 void SimInputStore::Hold(const CVetlaDoc& doc)
 {
-    m_inputs.clear();
+    m_blocks.clear();
+    m_blocks.reserve(std::size_t(doc.m_blockList.GetCount()));
+    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;)
+        m_blocks.push_back(WordsOf(*static_cast<const CBlockObj*>(doc.m_blockList.GetNext(pos))));
     m_operands.clear();
-    ForEachInput(doc, [this](CBlockObj& block) {
-        m_inputs[&block] = {block.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX], block.m_nAux[INPUT_SIM_VALUE_AUX],
-                            block.m_nAux[BLOCK_VALUE_MIN_AUX], block.m_nAux[BLOCK_VALUE_MAX_AUX]};
-    });
     for (POSITION pos = doc.m_mapOperandSim.GetStartPosition(); pos;) {
         int nOperand = 0;
         OperandSimRecord record;
@@ -52,15 +91,7 @@ void SimInputStore::Release(CVetlaDoc& doc)
         return;
     if (m_bExchanged)
         Exchange(doc);
-    ForEachInput(doc, [this](CBlockObj& block) {
-        const auto it = m_inputs.find(&block);
-        if (it == m_inputs.end())
-            return;
-        block.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX] = it->second.nAuto;
-        block.m_nAux[INPUT_SIM_VALUE_AUX] = it->second.nValue;
-        block.m_nAux[BLOCK_VALUE_MIN_AUX] = it->second.nMin;
-        block.m_nAux[BLOCK_VALUE_MAX_AUX] = it->second.nMax;
-    });
+    SwapListed(doc);
     // A record goes in place, so that the map keeps the order the file gives it.
     std::vector<int> runOnly;
     for (POSITION pos = doc.m_mapOperandSim.GetStartPosition(); pos;) {
@@ -79,28 +110,24 @@ void SimInputStore::Release(CVetlaDoc& doc)
 
 void SimInputStore::KeepEdit(const CVetlaDoc& doc, const CBlockObj& input)
 {
-    if (!m_bHeld || !IsSimulatedInput(input))
+    HeldWords* pHeld = m_bHeld ? Find(input) : nullptr;
+    if (!pHeld || !pHeld->bInput)
         return;
-    m_inputs[&input] = {input.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX], input.m_nAux[INPUT_SIM_VALUE_AUX],
-                        input.m_nAux[BLOCK_VALUE_MIN_AUX], input.m_nAux[BLOCK_VALUE_MAX_AUX]};
+    const HeldWords edited = WordsOf(input);
+    pHeld->nAuto = edited.nAuto;
+    pHeld->nValue = edited.nValue;
+    pHeld->nMin = edited.nMin;
+    pHeld->nMax = edited.nMax;
     OperandSimRecord record;
     if (dynamic_cast<const CLadderElement*>(&input) && doc.m_mapOperandSim.Lookup(input.m_nOperand, record))
         m_operands[input.m_nOperand] = record;
 }
 
-// Held and run settings change places: the words of every input held, the records held, and
-// the records only the run made out of the map (and back in).
-void SimInputStore::Exchange(CVetlaDoc& doc)
+// Held and run words change places: the words of every block held, the records held, and the
+// records only the run made out of the map (and back in).
+bool SimInputStore::Exchange(CVetlaDoc& doc)
 {
-    ForEachInput(doc, [this](CBlockObj& block) {
-        const auto it = m_inputs.find(&block);
-        if (it == m_inputs.end())
-            return;
-        std::swap(block.m_nParamEx[INPUT_SIM_AUTO_RANGE_PARAMEX], it->second.nAuto);
-        std::swap(block.m_nAux[INPUT_SIM_VALUE_AUX], it->second.nValue);
-        std::swap(block.m_nAux[BLOCK_VALUE_MIN_AUX], it->second.nMin);
-        std::swap(block.m_nAux[BLOCK_VALUE_MAX_AUX], it->second.nMax);
-    });
+    const bool bListAsHeld = SwapListed(doc);
     if (m_bExchanged) {
         for (const auto& [nOperand, record] : m_runOnly)
             doc.m_mapOperandSim.SetAt(nOperand, record);
@@ -121,12 +148,13 @@ void SimInputStore::Exchange(CVetlaDoc& doc)
         std::swap(inDoc, record);
     }
     m_bExchanged = !m_bExchanged;
+    return bListAsHeld;
 }
 
 SimInputStore::Exchanged::Exchanged(CVetlaDoc& doc) : m_doc(doc)
 {
     if (m_doc.m_simInputs.IsHeld())
-        m_doc.m_simInputs.Exchange(m_doc);
+        m_bListAsHeld = m_doc.m_simInputs.Exchange(m_doc);
 }
 
 SimInputStore::Exchanged::~Exchanged()

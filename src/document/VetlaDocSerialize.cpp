@@ -399,19 +399,18 @@ void CVetlaDoc::StoreFile(CArchive& ar)
         SerializeOperandMaps(ar);
     SerializeHardware(ar);
     // A run holds the list in its own order for the scan; what is stored is the user's order.
-    CObList editOrder;
-    CObList* pBlocks = &m_blockList;
-    if (!m_editOrder.empty()) {
-        for (CBlockObj* pBlock : BlocksInEditOrder())
-            editOrder.AddTail(pBlock);
-        pBlocks = &editOrder;
-    }
-    pBlocks->Serialize(ar);
+    // While the list has just the blocks the run started with, that is the kept order whole.
+    const bool bKeptOrderWhole =
+        held.ListAsHeld() && m_editOrder.size() == std::size_t(m_blockList.GetCount());
+    const std::vector<CBlockObj*> blocks = bKeptOrderWhole ? m_editOrder : BlocksInEditOrder();
+    // The record of a list of objects: the count, then each object.
+    ar.WriteCount(DWORD_PTR(blocks.size()));
+    for (const CBlockObj* pBlock : blocks)
+        ar.WriteObject(pBlock);
     if (IsLadder())
         m_powerBusList.Serialize(ar);
     m_lineList.Serialize(ar);
-    for (POSITION pos = pBlocks->GetHeadPosition(); pos;) {
-        CObject* pBlock = pBlocks->GetNext(pos);
+    for (CBlockObj* pBlock : blocks) {
         if (pBlock->IsKindOf(RUNTIME_CLASS(CBlockMSGTEXT)))
             static_cast<CBlockMSGTEXT*>(pBlock)->SerializeWidgets(ar);
     }

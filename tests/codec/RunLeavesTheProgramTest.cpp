@@ -1,6 +1,7 @@
 // A simulation run leaves the program as it found it. For every function-block type of both
 // generations, a diagram of the block fed by I1 (and AI1), encoded into its download image and
-// saved, then run with I1 switched on, off and on again, encodes and saves to the same bytes.
+// saved, then run with I1 switched on, off and on again, saves to the same bytes in the run and
+// encodes and saves to them after it.
 // A message text asks for acknowledgement, so that the run shows it as one to acknowledge; an
 // hours counter starts from an operating time, which its Ral input (I1 as well) clears in the run.
 // Every reference slot the type carries takes its value from an amplifier whose value is none of
@@ -101,6 +102,7 @@ TEST_P(RunLeavesTheProgram, EveryTypeEncodesAndSavesToTheSameBytes)
             for (int i = 0; i < kTicksPerLevel; ++i)
                 sim.Tick();
         }
+        EXPECT_TRUE(SaveToBytes(doc) == before.file) << "type " << row.nType << ": a save in the run changed";
         sim.Stop();
 
         const Program after = Encoded(doc);

@@ -1,6 +1,7 @@
-// A run is no edit: every sample diagram under tests/data, run with its Inputs bar and with the
-// value popup opened on each input that has one, nothing touched, saves after the run the bytes
-// it saved before, and is not marked changed.
+// A run is no edit: every sample diagram under tests/data, run with its Inputs bar, with the value
+// popup opened on each input that has one and every other input and ladder contact clicked,
+// saves in the run and after it the bytes it saved before, and is not marked changed. A snapshot
+// taken in a second such run, brought back by Undo and Redo after it, saves them too.
 #include "document/DocTestSupport.h"
 #include "document/VetlaDoc.h"
 #include "editor/AnalogSliderDlg.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/QtDialogServices.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WinThread.h"
+#include "support/DiagramPoints.h"
 #include "support/QtTestInput.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +72,29 @@ protected:
         m_thread.PumpPending();
     }
 
+    // Every input as the run found it: a popup on those that have one, a click on the others.
+    void OperateInputs(CVetlaView& view, CChildFrame& frame)
+    {
+        Scan(view, frame);
+        std::vector<CBlockObj*> blocks;
+        for (POSITION pos = view.GetDocument()->m_blockList.GetHeadPosition(); pos;)
+            blocks.push_back(static_cast<CBlockObj*>(view.GetDocument()->m_blockList.GetNext(pos)));
+        for (CBlockObj* pBlock : blocks) {
+            if (CAnalogSliderDlg::OpensFor(view, *pBlock))
+                view.Simulation().OpenValuePopup(pBlock, 0, 0);
+            else
+                view.PressSimulatedInput(BlockCentre(pBlock));
+            Scan(view, frame);
+        }
+        for (int i = 0; i < kScans; ++i) {
+            Pause();
+            Scan(view, frame);
+        }
+    }
+
     enum class Outcome { Kept, Changed, Unopened };
-    // Opened, saved, run with the bars and popups, saved again: whether the bytes and the
+    // Opened, saved, run with the bars, popups and clicks, saved in the run and after it; run
+    // again with a snapshot taken, which Undo and Redo bring back: whether the bytes and the
     // modified flag are still those before the run.
     Outcome RunLeavesFileAsItWas(const std::filesystem::path& path)
     {
@@ -90,24 +113,18 @@ protected:
 
         view.OnSimulation();
         EXPECT_TRUE(pFrame->m_pInputsBar && IsWindow(pFrame->m_pInputsBar->GetDlg())) << "the Inputs bar is open";
-        Scan(view, *pFrame);
-        std::vector<CBlockObj*> blocks;
-        for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;)
-            blocks.push_back(static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos)));
-        for (CBlockObj* pBlock : blocks) {
-            if (!CAnalogSliderDlg::OpensFor(view, *pBlock))
-                continue;
-            view.Simulation().OpenValuePopup(pBlock, 0, 0);
-            Scan(view, *pFrame);
-        }
-        for (int i = 0; i < kScans; ++i) {
-            Pause();
-            Scan(view, *pFrame);
-        }
+        OperateInputs(view, *pFrame);
+        bool bSame = SaveToBytes(doc) == before;
         view.OnSimulation();
         Pause();
+        bSame = bSame && SaveToBytes(doc) == before && doc.IsModified() == bModifiedBefore;
 
-        const bool bSame = SaveToBytes(doc) == before && doc.IsModified() == bModifiedBefore;
+        view.OnSimulation();
+        OperateInputs(view, *pFrame);
+        doc.m_undo.SaveState(&doc);
+        view.OnSimulation();
+        Pause();
+        bSame = bSame && doc.m_undo.Undo() && doc.m_undo.Redo() && SaveToBytes(doc) == before;
         pFrame->SetActiveView(nullptr);
         pFrame->DestroyWindow();
         view.SetDocument(nullptr);
