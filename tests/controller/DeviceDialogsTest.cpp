@@ -1,8 +1,10 @@
 // The device dialogs in the running application, on both backends: the clock fields' clamping,
 // the summer/winter time dates and enabled states, the WiFi dialogs' character filters, device
-// modes and checks, which settings request each button posts to the main window, and what a
-// simulated controller receives after it gave values a dialog cannot show.
+// modes and checks, which settings request each button posts to the main window, what a
+// simulated controller receives after it gave values a dialog cannot show, and that a refused
+// OK followed by Cancel keeps and sends what was there.
 #include "controller/DeviceClockDlg.h"
+#include "controller/DeviceSettingRecords.h"
 #include "controller/RemoteWifiDlg.h"
 #include "controller/SettingMask.h"
 #include "controller/SummerTimeDlg.h"
@@ -406,6 +408,80 @@ TEST_F(DeviceDialogsTest, RemoteWifiKeyFilterAndRepeatedWrites)
     Click(dlg, IDCANCEL);
     PostedMasks();
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+// Every device dialog with a check that can refuse: fields changed through their controls, the
+// last one refused, then Cancel. Nothing the dialogs keep and send changed, and nothing was posted.
+TEST_F(DeviceDialogsTest, ARefusedOkThenCancelKeepsAndSendsWhatWasThere)
+{
+    CMainFrame& frame = *Frame();
+    // Every record the four dialogs send, from the values they keep.
+    const auto sent = [&frame] {
+        std::vector<BYTE> bytes(CLOCK_RECORD_MAX + CALIBRATION_RECORD_SIZE + DST_RECORD_SIZE);
+        BuildClockRecord(frame.m_dlgDeviceClock, 0x52, bytes.data());
+        BuildCalibrationRecord(frame.m_dlgDeviceClock.m_nCalibration, bytes.data() + CLOCK_RECORD_MAX);
+        BuildSummerTimeRecord(frame.m_dlgSummerTime, bytes.data() + CLOCK_RECORD_MAX + CALIBRATION_RECORD_SIZE);
+        for (WORD w : BuildWifiRegisters(frame.m_dlgWifiSetup))
+            bytes.insert(bytes.end(), {BYTE(w >> 8), BYTE(w)});
+        RemoteWifiImage image{};
+        BuildRemoteImage(frame.m_dlgRemoteWifi, image);
+        bytes.insert(bytes.end(), image.begin(), image.end());
+        return bytes;
+    };
+    enum Which { Clock, Summer, Wifi, Remote };
+    using C = CDeviceClockDlg;
+    using S = CSummerTimeDlg;
+    using W = CWifiSetupDlg;
+    using R = CRemoteWifiDlg;
+    struct Row {
+        Which which;
+        UINT nButton;
+        // A list takes the line, a button is clicked, an edit is typed into; the last refuses.
+        std::vector<std::pair<UINT, LPCTSTR>> entries;
+    };
+    const Row rows[] = {
+        {Clock, C::IDC_SET, {{C::IDC_CALIBRATION, _T("45")}}},
+        {Clock, IDOK, {{C::IDC_HOUR, _T("5")}, {C::IDC_CALIBRATION, _T("-31")}}},
+        {Summer, IDOK, {{S::IDC_ACTIVE, nullptr}, {S::IDC_RULE, _T("6")}, {S::IDC_START_MONTH, _T("4")}, {S::IDC_DIFFERENCE, _T("")}}},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_SSID, _T("")}}},
+        {Wifi, IDOK, {{W::IDC_TX_POWER, _T("2")}, {W::IDC_ENCRYPTION, nullptr}, {W::IDC_PASSWORD, _T("abc")}}},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_DEVICE_ID, _T("300")}}},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_REMOTE_PORT, _T("0")}}},
+        {Wifi, IDOK, {{W::IDC_SSID, _T("Hall")}, {W::IDC_FIXED_IP, nullptr}, {W::IDC_IP, _T("10.0.300.1")}}},
+        {Remote, IDOK, {{R::IDC_TX_POWER, _T("2")}, {R::IDC_DEVICE_ID, _T("8")}}},
+        {Remote, IDOK, {{R::IDC_MODE, _T("1")}, {R::IDC_LED_ON, _T("5")}}},
+        {Remote, IDOK, {{R::IDC_DEVICE_ID, _T("3")}, {R::IDC_SSID, _T("")}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.which << " " << row.entries.back().first);
+        static_cast<SummerTimeValues&>(frame.m_dlgSummerTime) = SummerTimeValues{};
+        WifiValues wifi;
+        wifi.m_nDeviceMode = W::kModeRemote;
+        wifi.m_nDeviceID = 1;
+        static_cast<WifiValues&>(frame.m_dlgWifiSetup) = wifi;
+        static_cast<RemoteWifiValues&>(frame.m_dlgRemoteWifi) = RemoteWifiValues{};
+        CDeviceToolDialog& dlg = row.which == Clock    ? static_cast<CDeviceToolDialog&>(frame.m_dlgDeviceClock)
+                                 : row.which == Summer ? static_cast<CDeviceToolDialog&>(frame.m_dlgSummerTime)
+                                 : row.which == Wifi   ? static_cast<CDeviceToolDialog&>(frame.m_dlgWifiSetup)
+                                                       : static_cast<CDeviceToolDialog&>(frame.m_dlgRemoteWifi);
+        ASSERT_TRUE(dlg.CreateTool(&frame));
+        PostedMasks();
+        // The clock takes the time of day as it opens.
+        const std::vector<BYTE> given = sent();
+        for (const auto& [nID, pszText] : row.entries) {
+            if (auto* pCombo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(int(nID))))
+                pCombo->UserSelect(std::stoi(CString(pszText).ToUtf8()));
+            else if (!pszText)
+                dynamic_cast<CButton*>(dlg.GetDlgItem(int(nID)))->Click();
+            else
+                Type(dlg, nID, pszText);
+        }
+        EXPECT_TRUE(BoxTexts().empty());
+        EXPECT_EQ(OkBoxes(dlg).size(), 1u);
+        Click(dlg, IDCANCEL);
+        EXPECT_TRUE(PostedMasks().empty());
+        EXPECT_EQ(sent(), given);
+    }
 }
 
 }  // namespace

@@ -772,6 +772,39 @@ TEST_F(SwitchPages, GivingUpAReferenceInASimulationEndsTheRunningTiming)
     }
 }
 
+// A referenced pre-warning under the standard option: the running sheet shows the standard
+// values as it opens, but the running block keeps its reference through Cancel; Apply gives it up.
+TEST_F(SwitchPages, OpeningARunningSheetGivesUpNoReference)
+{
+    Doc().m_wHardwareCode = kNewerHardware;
+    CBlockObj* pCounter = Block(BT_COUNTER, 60, 60);
+    std::vector<CBlockObj*> switches;
+    for (int nType : {BT_SLS, BT_MFS}) {
+        CBlockObj* pSwitch = Block(nType, 200, 100 + 80 * int(switches.size()));
+        pSwitch->m_nParamEx[STAIRCASE_STANDARD_PARAMEX] = 1;
+        WriteBlockWord(*pSwitch, WARN_TIME_SLOT.ref, pCounter->m_nNumber);
+        WriteBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag, 1);
+        switches.push_back(pSwitch);
+    }
+    StartSimulation();
+    for (CBlockObj* pSwitch : switches) {
+        SCOPED_TRACE(pSwitch->m_nType);
+        const auto words = [pSwitch] {
+            return std::vector<int>{ReadBlockWord(*pSwitch, WARN_TIME_SLOT.ref), ReadBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag),
+                                    int(pSwitch->m_pRefBlock[2] != nullptr)};
+        };
+        const std::vector<int> given = words();
+        EXPECT_EQ(given.back(), 1);
+        for (int nButton : {int(IDCANCEL), ID_APPLY_NOW}) {
+            CAllPropertySheet* pSheet = OpenSheet(pSwitch);
+            ASSERT_NE(pSheet, nullptr);
+            EXPECT_EQ(words(), given) << nButton;
+            Press(*pSheet, nButton);
+        }
+        EXPECT_EQ(words(), (std::vector<int>{-1, 0, 0}));
+    }
+}
+
 TEST_F(SwitchPages, AFlagWithoutAReferencedBlockKeepsTheConstantTime)
 {
     CBlockObj* pSwitch = Block(BT_MFS);
