@@ -4,7 +4,6 @@
 // simulated controller receives after it gave values a dialog cannot show, and that a refused
 // OK followed by Cancel keeps and sends what was there.
 #include "controller/DeviceClockDlg.h"
-#include "controller/DeviceSettingRecords.h"
 #include "controller/RemoteWifiDlg.h"
 #include "controller/SettingMask.h"
 #include "controller/SummerTimeDlg.h"
@@ -26,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -63,7 +63,7 @@ protected:
     template <class Dialog>
     static bool Open(Dialog& dlg)
     {
-        return dlg.Create(Frame()) && (PostedMasks(), true);
+        return dlg.CreateTool(Frame()) && (PostedMasks(), true);
     }
     // The masks of the settings requests posted since the last call; every other posted
     // message (a dialog's closing) is delivered.
@@ -331,12 +331,6 @@ TEST_F(DeviceDialogsTest, WifiFilterModesAndChecks)
 
     Type(dlg, CWifiSetupDlg::IDC_DEVICE_ID, _T("9"));
     EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Please enter a Number between 1 and 7"});
-    Type(dlg, CWifiSetupDlg::IDC_SSID, _T(""));
-    EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Enter 1 numerics or characters at least!"});
-    Type(dlg, CWifiSetupDlg::IDC_SSID, _T("Hall"));
-    dynamic_cast<CButton*>(dlg.GetDlgItem(int(CWifiSetupDlg::IDC_ENCRYPTION)))->Click();
-    EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Enter 8 numerics or characters at least!"});
-    dynamic_cast<CButton*>(dlg.GetDlgItem(int(CWifiSetupDlg::IDC_ENCRYPTION)))->Click();
     EXPECT_TRUE(PostedMasks().empty());
 
     // Remote: the addresses show, and a fixed address enables them.
@@ -382,8 +376,6 @@ TEST_F(DeviceDialogsTest, RemoteWifiKeyFilterAndRepeatedWrites)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Every character must be 1 - 6"});
     // OK writes and keeps the window for another write.
     Click(dlg, IDOK);
-    Type(dlg, CRemoteWifiDlg::IDC_LED_ON, _T("5"));
-    EXPECT_EQ(OkBoxes(dlg).size(), 1u);
     Type(dlg, CRemoteWifiDlg::IDC_LED_ON, _T("500"));
     Type(dlg, CRemoteWifiDlg::IDC_KEY_PASSWORD, _T(""));
     EXPECT_TRUE(OkBoxes(dlg).empty()) << "an empty key has no character to refuse";
@@ -410,25 +402,18 @@ TEST_F(DeviceDialogsTest, RemoteWifiKeyFilterAndRepeatedWrites)
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
-// Every device dialog with a check that can refuse: fields changed through their controls, the
-// last one refused, then Cancel. Nothing the dialogs keep and send changed, and nothing was posted.
+// Every check of the device dialogs that can refuse: fields changed through their controls, the
+// last one refused with its message, then Cancel. Nothing is posted, and the values the dialogs
+// keep and send from are as they were.
 TEST_F(DeviceDialogsTest, ARefusedOkThenCancelKeepsAndSendsWhatWasThere)
 {
-    CMainFrame& frame = *Frame();
-    // Every record the four dialogs send, from the values they keep.
-    const auto sent = [&frame] {
-        std::vector<BYTE> bytes(CLOCK_RECORD_MAX + CALIBRATION_RECORD_SIZE + DST_RECORD_SIZE);
-        BuildClockRecord(frame.m_dlgDeviceClock, 0x52, bytes.data());
-        BuildCalibrationRecord(frame.m_dlgDeviceClock.m_nCalibration, bytes.data() + CLOCK_RECORD_MAX);
-        BuildSummerTimeRecord(frame.m_dlgSummerTime, bytes.data() + CLOCK_RECORD_MAX + CALIBRATION_RECORD_SIZE);
-        for (WORD w : BuildWifiRegisters(frame.m_dlgWifiSetup))
-            bytes.insert(bytes.end(), {BYTE(w >> 8), BYTE(w)});
-        RemoteWifiImage image{};
-        BuildRemoteImage(frame.m_dlgRemoteWifi, image);
-        bytes.insert(bytes.end(), image.begin(), image.end());
-        return bytes;
+    CMainFrame& f = *Frame();
+    const auto kept = [&f] {
+        return std::tuple(DeviceClockValues(f.m_dlgDeviceClock), SummerTimeValues(f.m_dlgSummerTime),
+                          WifiValues(f.m_dlgWifiSetup), RemoteWifiValues(f.m_dlgRemoteWifi));
     };
     enum Which { Clock, Summer, Wifi, Remote };
+    CDeviceToolDialog* dialogs[] = {&f.m_dlgDeviceClock, &f.m_dlgSummerTime, &f.m_dlgWifiSetup, &f.m_dlgRemoteWifi};
     using C = CDeviceClockDlg;
     using S = CSummerTimeDlg;
     using W = CWifiSetupDlg;
@@ -436,51 +421,45 @@ TEST_F(DeviceDialogsTest, ARefusedOkThenCancelKeepsAndSendsWhatWasThere)
     struct Row {
         Which which;
         UINT nButton;
-        // A list takes the line, a button is clicked, an edit is typed into; the last refuses.
-        std::vector<std::pair<UINT, LPCTSTR>> entries;
+        std::vector<std::pair<UINT, LPCTSTR>> entries;  // a list's line, a button's click, an edit's keys
+        const char* pszMessage;
     };
+    const char* const kOutOfByte = "Please enter a Number between 0 and 255";
     const Row rows[] = {
-        {Clock, C::IDC_SET, {{C::IDC_CALIBRATION, _T("45")}}},
-        {Clock, IDOK, {{C::IDC_HOUR, _T("5")}, {C::IDC_CALIBRATION, _T("-31")}}},
-        {Summer, IDOK, {{S::IDC_ACTIVE, nullptr}, {S::IDC_RULE, _T("6")}, {S::IDC_START_MONTH, _T("4")}, {S::IDC_DIFFERENCE, _T("")}}},
-        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_SSID, _T("")}}},
-        {Wifi, IDOK, {{W::IDC_TX_POWER, _T("2")}, {W::IDC_ENCRYPTION, nullptr}, {W::IDC_PASSWORD, _T("abc")}}},
-        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_DEVICE_ID, _T("300")}}},
-        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_REMOTE_PORT, _T("0")}}},
-        {Wifi, IDOK, {{W::IDC_SSID, _T("Hall")}, {W::IDC_FIXED_IP, nullptr}, {W::IDC_IP, _T("10.0.300.1")}}},
-        {Remote, IDOK, {{R::IDC_TX_POWER, _T("2")}, {R::IDC_DEVICE_ID, _T("8")}}},
-        {Remote, IDOK, {{R::IDC_MODE, _T("1")}, {R::IDC_LED_ON, _T("5")}}},
-        {Remote, IDOK, {{R::IDC_DEVICE_ID, _T("3")}, {R::IDC_SSID, _T("")}}},
+        {Clock, C::IDC_SET, {{C::IDC_CALIBRATION, _T("45")}}, "Please enter an integer between -30 and 30."},
+        {Clock, IDOK, {{C::IDC_HOUR, _T("5")}, {C::IDC_CALIBRATION, _T("-31")}}, "Please enter an integer between -30 and 30."},
+        {Summer, IDOK, {{S::IDC_ACTIVE, nullptr}, {S::IDC_RULE, _T("6")}, {S::IDC_START_MONTH, _T("4")}, {S::IDC_DIFFERENCE, _T("")}},
+         "Please enter an integer."},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_SSID, _T("")}}, "Enter 1 numerics or characters at least!"},
+        {Wifi, IDOK, {{W::IDC_TX_POWER, _T("2")}, {W::IDC_ENCRYPTION, nullptr}, {W::IDC_PASSWORD, _T("abc")}},
+         "Enter 8 numerics or characters at least!"},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_DEVICE_ID, _T("300")}}, "Please enter a Number between 1 and 255"},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_REMOTE_PORT, _T("0")}}, "Please enter an integer between 1 and 65535."},
+        {Wifi, IDOK, {{W::IDC_SSID, _T("Hall")}, {W::IDC_FIXED_IP, nullptr}, {W::IDC_IP, _T("10.0.300.1")}}, kOutOfByte},
+        {Remote, IDOK, {{R::IDC_TX_POWER, _T("2")}, {R::IDC_DEVICE_ID, _T("8")}}, "Please enter an integer between 1 and 7."},
+        {Remote, IDOK, {{R::IDC_MODE, _T("1")}, {R::IDC_LED_ON, _T("5")}}, "Please enter an integer between 10 and 9999."},
+        {Remote, IDOK, {{R::IDC_DEVICE_ID, _T("3")}, {R::IDC_SSID, _T("")}}, "Enter 1 numerics or characters at least!"},
     };
+    f.m_dlgWifiSetup.m_nDeviceMode = W::kModeRemote;
+    f.m_dlgWifiSetup.m_nDeviceID = 1;
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.which << " " << row.entries.back().first);
-        static_cast<SummerTimeValues&>(frame.m_dlgSummerTime) = SummerTimeValues{};
-        WifiValues wifi;
-        wifi.m_nDeviceMode = W::kModeRemote;
-        wifi.m_nDeviceID = 1;
-        static_cast<WifiValues&>(frame.m_dlgWifiSetup) = wifi;
-        static_cast<RemoteWifiValues&>(frame.m_dlgRemoteWifi) = RemoteWifiValues{};
-        CDeviceToolDialog& dlg = row.which == Clock    ? static_cast<CDeviceToolDialog&>(frame.m_dlgDeviceClock)
-                                 : row.which == Summer ? static_cast<CDeviceToolDialog&>(frame.m_dlgSummerTime)
-                                 : row.which == Wifi   ? static_cast<CDeviceToolDialog&>(frame.m_dlgWifiSetup)
-                                                       : static_cast<CDeviceToolDialog&>(frame.m_dlgRemoteWifi);
-        ASSERT_TRUE(dlg.CreateTool(&frame));
-        PostedMasks();
-        // The clock takes the time of day as it opens.
-        const std::vector<BYTE> given = sent();
+        SCOPED_TRACE(row.entries.back().first);
+        CDeviceToolDialog& dlg = *dialogs[row.which];
+        ASSERT_TRUE(Open(dlg));
+        const auto given = kept();  // the clock's as it opened, with the time of day
         for (const auto& [nID, pszText] : row.entries) {
             if (auto* pCombo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(int(nID))))
-                pCombo->UserSelect(std::stoi(CString(pszText).ToUtf8()));
+                pCombo->UserSelect(pszText[0] - '0');
             else if (!pszText)
                 dynamic_cast<CButton*>(dlg.GetDlgItem(int(nID)))->Click();
             else
                 Type(dlg, nID, pszText);
         }
-        EXPECT_TRUE(BoxTexts().empty());
-        EXPECT_EQ(OkBoxes(dlg).size(), 1u);
+        Click(dlg, row.nButton);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{row.pszMessage});
         Click(dlg, IDCANCEL);
         EXPECT_TRUE(PostedMasks().empty());
-        EXPECT_EQ(sent(), given);
+        EXPECT_TRUE(kept() == given);
     }
 }
 

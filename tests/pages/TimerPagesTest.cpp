@@ -778,30 +778,23 @@ TEST_F(SwitchPages, OpeningARunningSheetGivesUpNoReference)
 {
     Doc().m_wHardwareCode = kNewerHardware;
     CBlockObj* pCounter = Block(BT_COUNTER, 60, 60);
-    std::vector<CBlockObj*> switches;
-    for (int nType : {BT_SLS, BT_MFS}) {
-        CBlockObj* pSwitch = Block(nType, 200, 100 + 80 * int(switches.size()));
+    CBlockObj* switches[] = {Block(BT_SLS, 200, 100), Block(BT_MFS, 200, 200)};
+    for (CBlockObj* pSwitch : switches) {
         pSwitch->m_nParamEx[STAIRCASE_STANDARD_PARAMEX] = 1;
         WriteBlockWord(*pSwitch, WARN_TIME_SLOT.ref, pCounter->m_nNumber);
         WriteBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag, 1);
-        switches.push_back(pSwitch);
     }
     StartSimulation();
     for (CBlockObj* pSwitch : switches) {
         SCOPED_TRACE(pSwitch->m_nType);
-        const auto words = [pSwitch] {
-            return std::vector<int>{ReadBlockWord(*pSwitch, WARN_TIME_SLOT.ref), ReadBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag),
-                                    int(pSwitch->m_pRefBlock[2] != nullptr)};
-        };
-        const std::vector<int> given = words();
-        EXPECT_EQ(given.back(), 1);
+        const auto reference = [pSwitch] { return std::pair(ReadBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag), pSwitch->m_pRefBlock[2]); };
+        ASSERT_EQ(reference(), std::pair(1, pCounter));
         for (int nButton : {int(IDCANCEL), ID_APPLY_NOW}) {
             CAllPropertySheet* pSheet = OpenSheet(pSwitch);
-            ASSERT_NE(pSheet, nullptr);
-            EXPECT_EQ(words(), given) << nButton;
+            EXPECT_EQ(reference(), std::pair(1, pCounter)) << nButton;
             Press(*pSheet, nButton);
         }
-        EXPECT_EQ(words(), (std::vector<int>{-1, 0, 0}));
+        EXPECT_EQ(reference(), std::pair(0, static_cast<CBlockObj*>(nullptr)));
     }
 }
 

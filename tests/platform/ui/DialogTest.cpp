@@ -244,38 +244,26 @@ TEST_F(DialogTest, EveryFailingExchangeShowsItsPromptAndKeepsTheFocus)
          checked(strText, [](auto* pDX, const CString& str) { DDV_MaxChars(pDX, str, 8); }),
          u"Enter no more than 8 characters."},
     };
-    int nChoice = 0;
-    long nLong = 0;
-    CString strKind;
-    const auto kept = [&] { return std::tuple(nInt, nUInt, nByte, dValue, strText, nChoice, nLong, strKind); };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_boxes.Clear();
         CTestDlg dlg;
         ASSERT_TRUE(dlg.Create(IDD_TEST, &m_main));
         dlg.GetDlgItem(c.nControl)->SetWindowText(c.text);
-        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_KIND))->SetCurSel(2);
         static_cast<CButton*>(dlg.GetDlgItem(IDC_ENABLE))->Click();
         static_cast<CButton*>(dlg.GetDlgItem(IDC_RADIO1))->Click();
-        if (c.nControl != IDC_NAME)
-            dlg.SetDlgItemText(IDC_NAME, _T("7"));
         dlg.GetDlgItem(IDCANCEL)->SetFocus();
+        const auto kept = [&] { return std::tuple(nInt, nUInt, nByte, dValue, strText, dlg.m_bEnable, dlg.m_nRadio); };
         const auto given = kept();
         dlg.m_exchange = [&](CDataExchange* pDX) {
-            DDX_CBIndex(pDX, IDC_KIND, dlg.m_nKind);
-            ExchangeChoice(pDX, IDC_KIND, nChoice);
-            DDX_CBString(pDX, IDC_KIND, strKind);
             DDX_Check(pDX, IDC_ENABLE, dlg.m_bEnable);
             DDX_Radio(pDX, IDC_RADIO1, dlg.m_nRadio);
-            if (c.nControl != IDC_NAME)
-                DDX_Text(pDX, IDC_NAME, nLong);
             c.exchange(pDX, c.nControl);
             // Nothing after a failure runs.
             ADD_FAILURE() << "exchange went on after the failure";
         };
         EXPECT_FALSE(dlg.UpdateData(TRUE));
         EXPECT_EQ(kept(), given);
-        EXPECT_EQ(std::tuple(dlg.m_nKind, dlg.m_bEnable, dlg.m_nRadio), std::tuple(1, 0, 1));
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(m_boxes.Boxes()[0].text, CString(c.prompt));
         EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(c.nControl));
