@@ -20,6 +20,8 @@ struct DeviceClockValues {
     int m_nMinute = 0;
     int m_nSecond = 0;
     int m_nCalibration = 0;  // seconds per week, signed
+
+    bool operator==(const DeviceClockValues&) const = default;
 };
 
 constexpr int CLOCK_RECORD_MAX = 14;
@@ -50,6 +52,8 @@ struct SummerTimeValues {
     int m_nStartMonth = 1;
     int m_nTimeDiff = 0;  // minutes
     int m_nRule = 0;      // "EU" .. "Freely adjustable"
+
+    bool operator==(const SummerTimeValues&) const = default;
 };
 
 // The record the controller takes: the mode byte names the rule (1 free, rule + 2 otherwise,
@@ -82,6 +86,8 @@ struct WifiValues {
     int m_nAddressMode = 0;  // 0 DHCP, 1 fixed address
     int m_nTxPower = 0;
     CString m_strMac;
+
+    bool operator==(const WifiValues&) const = default;
 };
 
 using WifiRegisters = std::array<WORD, WIFI_WRITE_REGISTERS>;
@@ -112,6 +118,8 @@ struct RemoteWifiValues {
     int m_nLedOnTime = 10;
     CString m_strKeyPassword = _T("415263");
     std::array<WORD, 6> m_wMac{};
+
+    bool operator==(const RemoteWifiValues&) const = default;
 };
 
 using RemoteWifiImage = std::array<BYTE, REMOTE_IMAGE_SIZE>;

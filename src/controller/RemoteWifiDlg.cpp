@@ -103,6 +103,14 @@ void CRemoteWifiDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nLedOnTime, kLedTimeMin, kLedTimeMax);
     DDX_Text(pDX, int(IDC_KEY_PASSWORD), m_strKeyPassword);
     DDV_MaxChars(pDX, m_strKeyPassword, REMOTE_KEY_DIGITS_MAX);
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    if (m_strSSID.IsEmpty())
+        Refuse(pDX, IDC_SSID, kSsidEmptyMessage);
+    // The module takes a key of at most 6 digits 1..6 (none at all too): the filter keeps out
+    // other digits as they are typed, this check what came into the field another way.
+    if (!IsValidKeyPassword(m_strKeyPassword))
+        Refuse(pDX, IDC_KEY_PASSWORD, kKeyCharsMessage);
 }
 
 BOOL CRemoteWifiDlg::OnInitDialog()
@@ -134,16 +142,6 @@ void CRemoteWifiDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    if (m_strSSID.IsEmpty()) {
-        Refuse(IDC_SSID, kSsidEmptyMessage, MB_ICONEXCLAMATION);
-        return;
-    }
-    // The module takes a key of at most 6 digits 1..6 (none at all too): the filter keeps out
-    // other digits as they are typed, this check what came into the field another way.
-    if (!IsValidKeyPassword(m_strKeyPassword)) {
-        Refuse(IDC_KEY_PASSWORD, kKeyCharsMessage, MB_ICONEXCLAMATION);
-        return;
-    }
     PostSettingsRequest(SETTING_REMOTE_WIFI_WRITE);
 }
 

@@ -1,6 +1,7 @@
 #include "controller/WifiDialogBase.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
 
@@ -51,10 +52,9 @@ void CWifiDialogBase::AddTip(UINT nID, LPCTSTR pszText)
         m_tips.AddTool(pControl, pszText);
 }
 
-BOOL CWifiDialogBase::Refuse(UINT nID, LPCTSTR pszMessage, UINT nIcon)
+void CWifiDialogBase::Refuse(CDataExchange* pDX, UINT nID, LPCTSTR pszMessage)
 {
-    AfxMessageBox(pszMessage, nIcon);
-    if (CWnd* pField = GetDlgItem(int(nID)))
-        GotoDlgCtrl(pField);
-    return FALSE;
+    AfxMessageBox(pszMessage, MB_ICONEXCLAMATION);
+    pDX->PrepareEditCtrl(int(nID));
+    pDX->Fail();
 }

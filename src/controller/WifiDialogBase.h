@@ -30,8 +30,9 @@ protected:
     // another control has the focus (the program's own) are left alone.
     void FilterFocusedField(UINT nID, bool (*pAllowed)(TCHAR), LPCTSTR pszMessage);
     void AddTip(UINT nID, LPCTSTR pszText);
-    // Shows the message, focuses the field and gives FALSE.
-    BOOL Refuse(UINT nID, LPCTSTR pszMessage, UINT nIcon);
+    // A check of the saving exchange that refuses: shows the message, focuses the field and
+    // fails the exchange, which puts back every value it had stored.
+    [[noreturn]] static void Refuse(CDataExchange* pDX, UINT nID, LPCTSTR pszMessage);
 
     CToolTipWnd m_tips;
 };

@@ -152,6 +152,8 @@ void CWifiSetupDlg::DoDataExchange(CDataExchange* pDX)
     ExchangeChoice(pDX, int(IDC_DEVICE_MODE), m_nDeviceMode);
     DDX_Text(pDX, int(IDC_MAC), m_strMac);
     ExchangeAddressMode(pDX);
+    if (pDX->m_bSaveAndValidate)
+        CheckValues(pDX);
 }
 
 // A server's module reads its ports back as 0: OK must not ask the user to mend fields the
@@ -162,6 +164,7 @@ void CWifiSetupDlg::ExchangePort(CDataExchange* pDX, UINT nID, UINT& nPort)
     if (pDX->m_bSaveAndValidate && pField && !(pField->GetStyle() & WS_VISIBLE)) {
         BOOL bNumber = FALSE;
         const UINT nValue = GetDlgItemInt(int(nID), &bNumber, FALSE);
+        pDX->Keep(nPort);
         if (bNumber && nValue >= 1 && nValue <= kMaxPort)
             nPort = nValue;
         return;
@@ -233,23 +236,22 @@ void CWifiSetupDlg::EnableAddressFields()
 // The mode of the button shown checked, taken at OK only: Cancel leaves the mode as read.
 void CWifiSetupDlg::ExchangeAddressMode(CDataExchange* pDX)
 {
+    pDX->Keep(m_nAddressMode);
     if (pDX->m_bSaveAndValidate)
         m_nAddressMode = IsDlgButtonChecked(int(IDC_FIXED_IP)) == BST_CHECKED ? 1 : 0;
 }
 
-BOOL CWifiSetupDlg::Validate()
+void CWifiSetupDlg::CheckValues(CDataExchange* pDX)
 {
-    if (!UpdateData(TRUE))
-        return FALSE;
     if (m_strSSID.IsEmpty())
-        return Refuse(IDC_SSID, kSsidEmptyMessage, MB_ICONEXCLAMATION);
+        Refuse(pDX, IDC_SSID, kSsidEmptyMessage);
     if (m_bEncryption && m_strPassword.GetLength() < kMinEncryptedPassword)
-        return Refuse(IDC_PASSWORD, _T("Enter 8 numerics or characters at least!"), MB_ICONEXCLAMATION);
+        Refuse(pDX, IDC_PASSWORD, _T("Enter 8 numerics or characters at least!"));
     const UINT nLimit = DeviceIdLimit(m_nDeviceMode);
     if (m_nDeviceMode != kModeServer && (m_nDeviceID < 1 || m_nDeviceID > nLimit)) {
         CString strRange;
         strRange.Format(kRangeFormat, 1, int(nLimit));
-        return Refuse(IDC_DEVICE_ID, CString(_T("Please enter a ")) + strRange, MB_ICONEXCLAMATION);
+        Refuse(pDX, IDC_DEVICE_ID, CString(_T("Please enter a ")) + strRange);
     }
     // The address fields are free text here; a value the module cannot take is refused rather
     // than sent as something else.
@@ -262,17 +264,16 @@ BOOL CWifiSetupDlg::Validate()
     CString strByteRange;
     strByteRange.Format(kRangeFormat, 0, 255);
     if (!ParseAddress(strIp.Trim(), ip))
-        return Refuse(IDC_IP, CString(_T("Please enter a ")) + strByteRange, MB_ICONEXCLAMATION);
+        Refuse(pDX, IDC_IP, CString(_T("Please enter a ")) + strByteRange);
     if (!ParseAddress(strMask.Trim(), mask))
-        return Refuse(IDC_MASK, CString(_T("Please enter a ")) + strByteRange, MB_ICONEXCLAMATION);
+        Refuse(pDX, IDC_MASK, CString(_T("Please enter a ")) + strByteRange);
     m_ip = ip;
     m_mask = mask;
-    return TRUE;
 }
 
 void CWifiSetupDlg::OnOK()
 {
-    if (!Validate())
+    if (!UpdateData(TRUE))
         return;
     PostSettingsRequest(SETTING_WIFI_WRITE);
     CloseLater();

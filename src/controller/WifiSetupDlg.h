@@ -73,5 +73,6 @@ private:
     int SelectedMode() const;
     void ApplyDeviceModeLayout();
     void EnableAddressFields();
-    BOOL Validate();
+    // The checks of OK over the values as saved; the addresses are stored only when all pass.
+    void CheckValues(CDataExchange* pDX);
 };

@@ -147,6 +147,7 @@ void CMsgTextSettingDlg::DoDataExchange(CDataExchange* pDX)
                       MB_ICONEXCLAMATION);
         pDX->Fail();
     }
+    pDX->Keep(m_nTickerChar);
     m_nTickerChar = int(nTickerChar);
     UINT nTickerLine = UINT(m_nTickerLine);
     DDX_Text(pDX, IDC_MTS_TICKER_LINE, nTickerLine);

@@ -1,7 +1,8 @@
 // The device dialogs in the running application, on both backends: the clock fields' clamping,
 // the summer/winter time dates and enabled states, the WiFi dialogs' character filters, device
-// modes and checks, which settings request each button posts to the main window, and what a
-// simulated controller receives after it gave values a dialog cannot show.
+// modes and checks, which settings request each button posts to the main window, what a
+// simulated controller receives after it gave values a dialog cannot show, and that a refused
+// OK followed by Cancel keeps and sends what was there.
 #include "controller/DeviceClockDlg.h"
 #include "controller/RemoteWifiDlg.h"
 #include "controller/SettingMask.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,7 +63,7 @@ protected:
     template <class Dialog>
     static bool Open(Dialog& dlg)
     {
-        return dlg.Create(Frame()) && (PostedMasks(), true);
+        return dlg.CreateTool(Frame()) && (PostedMasks(), true);
     }
     // The masks of the settings requests posted since the last call; every other posted
     // message (a dialog's closing) is delivered.
@@ -329,12 +331,6 @@ TEST_F(DeviceDialogsTest, WifiFilterModesAndChecks)
 
     Type(dlg, CWifiSetupDlg::IDC_DEVICE_ID, _T("9"));
     EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Please enter a Number between 1 and 7"});
-    Type(dlg, CWifiSetupDlg::IDC_SSID, _T(""));
-    EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Enter 1 numerics or characters at least!"});
-    Type(dlg, CWifiSetupDlg::IDC_SSID, _T("Hall"));
-    dynamic_cast<CButton*>(dlg.GetDlgItem(int(CWifiSetupDlg::IDC_ENCRYPTION)))->Click();
-    EXPECT_EQ(OkBoxes(dlg), std::vector<std::string>{"Enter 8 numerics or characters at least!"});
-    dynamic_cast<CButton*>(dlg.GetDlgItem(int(CWifiSetupDlg::IDC_ENCRYPTION)))->Click();
     EXPECT_TRUE(PostedMasks().empty());
 
     // Remote: the addresses show, and a fixed address enables them.
@@ -380,8 +376,6 @@ TEST_F(DeviceDialogsTest, RemoteWifiKeyFilterAndRepeatedWrites)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Every character must be 1 - 6"});
     // OK writes and keeps the window for another write.
     Click(dlg, IDOK);
-    Type(dlg, CRemoteWifiDlg::IDC_LED_ON, _T("5"));
-    EXPECT_EQ(OkBoxes(dlg).size(), 1u);
     Type(dlg, CRemoteWifiDlg::IDC_LED_ON, _T("500"));
     Type(dlg, CRemoteWifiDlg::IDC_KEY_PASSWORD, _T(""));
     EXPECT_TRUE(OkBoxes(dlg).empty()) << "an empty key has no character to refuse";
@@ -406,6 +400,67 @@ TEST_F(DeviceDialogsTest, RemoteWifiKeyFilterAndRepeatedWrites)
     Click(dlg, IDCANCEL);
     PostedMasks();
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+// Every check of the device dialogs that can refuse: fields changed through their controls, the
+// last one refused with its message, then Cancel. Nothing is posted, and the values the dialogs
+// keep and send from are as they were.
+TEST_F(DeviceDialogsTest, ARefusedOkThenCancelKeepsAndSendsWhatWasThere)
+{
+    CMainFrame& f = *Frame();
+    const auto kept = [&f] {
+        return std::tuple(DeviceClockValues(f.m_dlgDeviceClock), SummerTimeValues(f.m_dlgSummerTime),
+                          WifiValues(f.m_dlgWifiSetup), RemoteWifiValues(f.m_dlgRemoteWifi));
+    };
+    enum Which { Clock, Summer, Wifi, Remote };
+    CDeviceToolDialog* dialogs[] = {&f.m_dlgDeviceClock, &f.m_dlgSummerTime, &f.m_dlgWifiSetup, &f.m_dlgRemoteWifi};
+    using C = CDeviceClockDlg;
+    using S = CSummerTimeDlg;
+    using W = CWifiSetupDlg;
+    using R = CRemoteWifiDlg;
+    struct Row {
+        Which which;
+        UINT nButton;
+        std::vector<std::pair<UINT, LPCTSTR>> entries;  // a list's line, a button's click, an edit's keys
+        const char* pszMessage;
+    };
+    const char* const kOutOfByte = "Please enter a Number between 0 and 255";
+    const Row rows[] = {
+        {Clock, C::IDC_SET, {{C::IDC_CALIBRATION, _T("45")}}, "Please enter an integer between -30 and 30."},
+        {Clock, IDOK, {{C::IDC_HOUR, _T("5")}, {C::IDC_CALIBRATION, _T("-31")}}, "Please enter an integer between -30 and 30."},
+        {Summer, IDOK, {{S::IDC_ACTIVE, nullptr}, {S::IDC_RULE, _T("6")}, {S::IDC_START_MONTH, _T("4")}, {S::IDC_DIFFERENCE, _T("")}},
+         "Please enter an integer."},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_SSID, _T("")}}, "Enter 1 numerics or characters at least!"},
+        {Wifi, IDOK, {{W::IDC_TX_POWER, _T("2")}, {W::IDC_ENCRYPTION, nullptr}, {W::IDC_PASSWORD, _T("abc")}},
+         "Enter 8 numerics or characters at least!"},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_DEVICE_ID, _T("300")}}, "Please enter a Number between 1 and 255"},
+        {Wifi, IDOK, {{W::IDC_CHANNEL, _T("3")}, {W::IDC_REMOTE_PORT, _T("0")}}, "Please enter an integer between 1 and 65535."},
+        {Wifi, IDOK, {{W::IDC_SSID, _T("Hall")}, {W::IDC_FIXED_IP, nullptr}, {W::IDC_IP, _T("10.0.300.1")}}, kOutOfByte},
+        {Remote, IDOK, {{R::IDC_TX_POWER, _T("2")}, {R::IDC_DEVICE_ID, _T("8")}}, "Please enter an integer between 1 and 7."},
+        {Remote, IDOK, {{R::IDC_MODE, _T("1")}, {R::IDC_LED_ON, _T("5")}}, "Please enter an integer between 10 and 9999."},
+        {Remote, IDOK, {{R::IDC_DEVICE_ID, _T("3")}, {R::IDC_SSID, _T("")}}, "Enter 1 numerics or characters at least!"},
+    };
+    f.m_dlgWifiSetup.m_nDeviceMode = W::kModeRemote;
+    f.m_dlgWifiSetup.m_nDeviceID = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entries.back().first);
+        CDeviceToolDialog& dlg = *dialogs[row.which];
+        ASSERT_TRUE(Open(dlg));
+        const auto given = kept();  // the clock's as it opened, with the time of day
+        for (const auto& [nID, pszText] : row.entries) {
+            if (auto* pCombo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(int(nID))))
+                pCombo->UserSelect(pszText[0] - '0');
+            else if (!pszText)
+                dynamic_cast<CButton*>(dlg.GetDlgItem(int(nID)))->Click();
+            else
+                Type(dlg, nID, pszText);
+        }
+        Click(dlg, row.nButton);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{row.pszMessage});
+        Click(dlg, IDCANCEL);
+        EXPECT_TRUE(PostedMasks().empty());
+        EXPECT_TRUE(kept() == given);
+    }
 }
 
 }  // namespace

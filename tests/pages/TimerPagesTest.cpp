@@ -772,6 +772,32 @@ TEST_F(SwitchPages, GivingUpAReferenceInASimulationEndsTheRunningTiming)
     }
 }
 
+// A referenced pre-warning under the standard option: the running sheet shows the standard
+// values as it opens, but the running block keeps its reference through Cancel; Apply gives it up.
+TEST_F(SwitchPages, OpeningARunningSheetGivesUpNoReference)
+{
+    Doc().m_wHardwareCode = kNewerHardware;
+    CBlockObj* pCounter = Block(BT_COUNTER, 60, 60);
+    CBlockObj* switches[] = {Block(BT_SLS, 200, 100), Block(BT_MFS, 200, 200)};
+    for (CBlockObj* pSwitch : switches) {
+        pSwitch->m_nParamEx[STAIRCASE_STANDARD_PARAMEX] = 1;
+        WriteBlockWord(*pSwitch, WARN_TIME_SLOT.ref, pCounter->m_nNumber);
+        WriteBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag, 1);
+    }
+    StartSimulation();
+    for (CBlockObj* pSwitch : switches) {
+        SCOPED_TRACE(pSwitch->m_nType);
+        const auto reference = [pSwitch] { return std::pair(ReadBlockWord(*pSwitch, WARN_TIME_SLOT.refFlag), pSwitch->m_pRefBlock[2]); };
+        ASSERT_EQ(reference(), std::pair(1, pCounter));
+        for (int nButton : {int(IDCANCEL), ID_APPLY_NOW}) {
+            CAllPropertySheet* pSheet = OpenSheet(pSwitch);
+            EXPECT_EQ(reference(), std::pair(1, pCounter)) << nButton;
+            Press(*pSheet, nButton);
+        }
+        EXPECT_EQ(reference(), std::pair(0, static_cast<CBlockObj*>(nullptr)));
+    }
+}
+
 TEST_F(SwitchPages, AFlagWithoutAReferencedBlockKeepsTheConstantTime)
 {
     CBlockObj* pSwitch = Block(BT_MFS);

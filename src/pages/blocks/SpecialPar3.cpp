@@ -89,7 +89,7 @@ BOOL CSpecialPar3::OnInitDialog()
     // A low part given past what the base takes is shown as OK will keep it; while the values
     // went in, the base list had no choice yet.
     ClampLowParts();
-    ApplyStandardState();
+    ApplyStandardState(false);
     m_bKeepsGivenWarning = m_bStandard && !bWarningReferenced;
     ShowUnitLabels();
     SetTips();
@@ -138,14 +138,14 @@ void CSpecialPar3::GiveUpInRunningBlock(const CTimeValueRow& row, const TimeSlot
         GiveUpRunningReference(*pBlock, slot, row.m_nRefUnit, row.m_nBase);
 }
 
-void CSpecialPar3::ApplyStandardState()
+void CSpecialPar3::ApplyStandardState(bool bByUser)
 {
     m_bKeepsGivenWarning = false;
     m_bStandard = IsDlgButtonChecked(IDC_SW_STANDARD) ? 1 : 0;
     if (m_bStandard) {
-        if (m_warn.GiveUpReference(*this))
+        if (m_warn.GiveUpReference(*this) && bByUser)
             GiveUpInRunningBlock(m_warn, WARN_TIME_SLOT);
-        if (m_period.GiveUpReference(*this))
+        if (m_period.GiveUpReference(*this) && bByUser)
             GiveUpInRunningBlock(m_period, WARN_PERIOD_SLOT);
         const WarningPair pair = StandardPair(GoverningBase());
         m_warn.m_nHigh = 0;

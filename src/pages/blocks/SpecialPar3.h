@@ -71,8 +71,10 @@ private:
     int GoverningBase();
     void SetTips();
     // The standard-values check: gives up the pre-warning's references, sets the standard
-    // values and greys them; cleared, frees them.
-    void ApplyStandardState();
+    // values and greys them; cleared, frees them. A running block gives its references up with
+    // the user's own change only: opening the sheet shows the standard values, and only an
+    // Apply stores them.
+    void ApplyStandardState(bool bByUser = true);
     void ShowUnitLabels();
     void ClampLowParts();
     void GiveUpInRunningBlock(const CTimeValueRow& row, const TimeSlot& slot);

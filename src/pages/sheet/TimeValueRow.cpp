@@ -225,6 +225,7 @@ void CTimeValueRow::Exchange(CDataExchange* pDX)
     DDX_Text(pDX, m_ids.nLow, m_nLow);
     if (m_ids.nBase)
         ExchangeChoice(pDX, m_ids.nBase, m_nBase);
+    pDX->Keep(m_nRefUnit);
     if (pDX->m_bSaveAndValidate && !m_bKeepsGivenUnit && m_pUnitCombo && m_pUnitCombo->GetCurSel() >= 0)
         m_nRefUnit = m_pUnitCombo->GetCurSel();
 }

@@ -24,7 +24,7 @@ HWND CDataExchange::PrepareCtrl(int nIDC)
 {
     CWnd* pControl = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
     if (!pControl)
-        AfxThrowUserException();
+        Abandon();
     m_hWndLastControl = pControl;
     m_bEditLastControl = FALSE;
     return pControl;
@@ -44,6 +44,14 @@ void CDataExchange::Fail()
         if (m_bEditLastControl)
             m_hWndLastControl->SendMessage(EM_SETSEL, 0, -1);
     }
+    Abandon();
+}
+
+void CDataExchange::Abandon()
+{
+    for (auto it = m_restores.rbegin(); it != m_restores.rend(); ++it)
+        (*it)();
+    m_restores.clear();
     AfxThrowUserException();
 }
 
@@ -194,6 +202,16 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, UINT nIDPrompt,
     pDX->Fail();
 }
 
+// DDX_CBIndex without keeping the index: a caller's local need not outlive the exchange.
+void ExchangeListIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    HWND hWnd = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = int(hWnd->SendMessage(CB_GETCURSEL));
+    else
+        hWnd->SendMessage(CB_SETCURSEL, WPARAM(index));
+}
+
 }  // namespace
 
 bool IsGivenValue(CDataExchange* pDX)
@@ -204,16 +222,19 @@ bool IsGivenValue(CDataExchange* pDX)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
+    pDX->Keep(value);
     ExchangeInteger(pDX, nIDC, value, AFX_IDP_PARSE_INT);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
+    pDX->Keep(value);
     ExchangeInteger(pDX, nIDC, value, AFX_IDP_PARSE_UINT);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 {
+    pDX->Keep(value);
     // LONG semantics: 32 bits whatever the platform's long.
     int nValue = int(value);
     ExchangeInteger(pDX, nIDC, nValue, AFX_IDP_PARSE_INT);
@@ -222,11 +243,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value)
 {
+    pDX->Keep(value);
     ExchangeInteger(pDX, nIDC, value, AFX_IDP_PARSE_BYTE);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 {
+    pDX->Keep(value);
     if (pDX->m_bSaveAndValidate) {
         if (!AfxParseDouble(ControlText(pDX, nIDC), value))
             FailWith(pDX, AFX_IDP_PARSE_REAL);
@@ -237,6 +260,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
+    pDX->Keep(value);
     if (pDX->m_bSaveAndValidate)
         value = ControlText(pDX, nIDC);
     else
@@ -245,6 +269,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 {
+    pDX->Keep(value);
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
         value = int(hWnd->SendMessage(BM_GETCHECK));
@@ -254,6 +279,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 {
+    pDX->Keep(value);
     HWND hWndFirst = pDX->PrepareCtrl(nIDC);
     // A stored index no button of the group offers (from a file, an upload or a controller)
     // checks none; saving then leaves the member as it was, so that an untouched OK keeps it.
@@ -278,23 +304,22 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    HWND hWnd = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = int(hWnd->SendMessage(CB_GETCURSEL));
-    else
-        hWnd->SendMessage(CB_SETCURSEL, WPARAM(index));
+    pDX->Keep(index);
+    ExchangeListIndex(pDX, nIDC, index);
 }
 
 void ExchangeChoice(CDataExchange* pDX, int nIDC, int& index)
 {
+    pDX->Keep(index);
     int nChoice = index;
-    DDX_CBIndex(pDX, nIDC, nChoice);
+    ExchangeListIndex(pDX, nIDC, nChoice);
     if (nChoice >= 0)
         index = nChoice;
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 {
+    pDX->Keep(value);
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     const bool bList = (hWnd->GetStyle() & 0x3) == CBS_DROPDOWNLIST;
     if (pDX->m_bSaveAndValidate) {
@@ -316,6 +341,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
+    pDX->Keep(index);
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
         index = int(hWnd->SendMessage(LB_GETCURSEL));
@@ -325,6 +351,7 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value)
 {
+    pDX->Keep(value);
     HWND hWnd = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         value.Empty();
@@ -343,7 +370,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         return;
     pDX->PrepareCtrl(nIDC);
     if (!rControl.SubclassDlgItem(UINT(nIDC), pDX->m_pDlgWnd))
-        AfxThrowUserException();
+        pDX->Fail();
     pDX->m_hWndLastControl = &rControl;
 }
 

@@ -2,12 +2,16 @@
 // them (DDX_) and the checks they must pass (DDV_). With m_bSaveAndValidate FALSE the members go
 // into the controls; with TRUE the controls are read back and checked. A value that cannot be
 // read or fails its check shows the class library's standard prompt (string ids AFX_IDP_PARSE_*)
-// through the message-box sink, puts the focus back on that control (selecting an edit's text)
-// and throws, so that UpdateData returns FALSE and no later member is touched.
+// through the message-box sink, puts the focus back on that control (selecting an edit's text),
+// puts back every member the exchange had already stored, and throws, so that UpdateData returns
+// FALSE: a refused OK stores nothing.
 #pragma once
 
 #include "platform/core/String.h"
 #include "platform/ui/Wnd.h"
+
+#include <functional>
+#include <vector>
 
 class CDataExchange {
 public:
@@ -20,12 +24,29 @@ public:
     // missing control is a fault of the program's templates: it throws as a failure does.
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
-    // Focus back on the last prepared control (its text selected when it is an edit), then
-    // throws a CUserException; shows nothing itself.
+    // Focus back on the last prepared control (its text selected when it is an edit), every
+    // kept member back to its value, then throws a CUserException; shows nothing itself.
     [[noreturn]] void Fail();
+
+    // While saving, remembers the member's value before the exchange stores into it, for Fail
+    // to put back. Every DDX_ keeps its member; a DoDataExchange keeps what it stores itself.
+    // The member must still live when a later check fails: a DoDataExchange's own local does,
+    // a local of a helper that has returned does not.
+    template <class T>
+    void Keep(T& member)
+    {
+        if (m_bSaveAndValidate)
+            m_restores.push_back([&member, value = member]() { member = value; });
+    }
 
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
+
+private:
+    // The kept members back, the latest first, then the throw.
+    [[noreturn]] void Abandon();
+
+    std::vector<std::function<void()>> m_restores;
 };
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);

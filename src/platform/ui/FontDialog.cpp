@@ -92,6 +92,7 @@ void CFontDialog::DoDataExchange(CDataExchange* pDX)
     // it rather than storing no face at all.
     CString strFace = m_strFace;
     DDX_CBString(pDX, IDC_FONT_FACE, strFace);
+    pDX->Keep(m_strFace);
     if (!strFace.IsEmpty())
         m_strFace = strFace;
     DDX_Text(pDX, IDC_FONT_SIZE, m_nPoints);

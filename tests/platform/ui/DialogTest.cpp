@@ -8,6 +8,7 @@
 #include "platform/ui/Edit.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -202,6 +203,8 @@ struct FailureCase {
     const char16_t* prompt;
 };
 
+// Every failure also puts back what the exchange had stored: the members of every kind before
+// it and the failing value itself.
 TEST_F(DialogTest, EveryFailingExchangeShowsItsPromptAndKeepsTheFocus)
 {
     int nInt = 0;
@@ -247,13 +250,20 @@ TEST_F(DialogTest, EveryFailingExchangeShowsItsPromptAndKeepsTheFocus)
         CTestDlg dlg;
         ASSERT_TRUE(dlg.Create(IDD_TEST, &m_main));
         dlg.GetDlgItem(c.nControl)->SetWindowText(c.text);
+        static_cast<CButton*>(dlg.GetDlgItem(IDC_ENABLE))->Click();
+        static_cast<CButton*>(dlg.GetDlgItem(IDC_RADIO1))->Click();
         dlg.GetDlgItem(IDCANCEL)->SetFocus();
+        const auto kept = [&] { return std::tuple(nInt, nUInt, nByte, dValue, strText, dlg.m_bEnable, dlg.m_nRadio); };
+        const auto given = kept();
         dlg.m_exchange = [&](CDataExchange* pDX) {
+            DDX_Check(pDX, IDC_ENABLE, dlg.m_bEnable);
+            DDX_Radio(pDX, IDC_RADIO1, dlg.m_nRadio);
             c.exchange(pDX, c.nControl);
             // Nothing after a failure runs.
             ADD_FAILURE() << "exchange went on after the failure";
         };
         EXPECT_FALSE(dlg.UpdateData(TRUE));
+        EXPECT_EQ(kept(), given);
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(m_boxes.Boxes()[0].text, CString(c.prompt));
         EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(c.nControl));
