@@ -1,17 +1,22 @@
 // Every way a block enters a diagram or leaves it for the controller, for every type that only
 // the newer line, or only its WiFi controller, has: on a controller that lacks the type nothing
 // is placed, opened or sent, and the refusal is the text a change of controller gives for a
-// diagram holding the block; on one that has it, the block goes through.
+// diagram holding the block; on one that has it, the block goes through. And what the frame
+// shows or offers of one diagram's controller follows the diagram in front.
 #include "TransferLinkSupport.h"
 
 #include "blocks/BlockTypeTable.h"
 #include "controller/TransferSupport.h"
 #include "document/HardwareChange.h"
 #include "editor/PasteChecks.h"
+#include "editor/ChildFrame.h"
+#include "editor/PaletteTypes.h"
 #include "editor/WorkspaceView.h"
+#include "platform/core/FileSystem.h"
 #include "shell/Resource.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -84,6 +89,11 @@ protected:
         if (GetBlockCategory(nType) == BLOCK_CATEGORY_IO)
             Wire(*pDoc, pBlock, Add(*pDoc, BT_OUT, NUM_OUTPUT), 0);
         return pDoc;
+    }
+    static CVetlaView* DocumentView(CVetlaDoc& doc)
+    {
+        POSITION pos = doc.GetFirstViewPosition();
+        return pos ? static_cast<CVetlaView*>(doc.GetNextView(pos)) : nullptr;
     }
     void CloseAll()
     {
@@ -285,6 +295,58 @@ TEST_F(GenerationDoorsTest, WhatAControllerLacksIsRefusedAtEveryDoorInOneText)
             }
         }
     }
+}
+
+// Records what an update handler decides.
+class CEnableUI : public CCmdUI {
+public:
+    explicit CEnableUI(UINT nID) { m_nID = nID; }
+    void Enable(BOOL bOn = TRUE) override { m_bEnabled = bOn; }
+    BOOL m_bEnabled = FALSE;
+};
+
+// The readers of the active diagram's controller after each way the diagram in front changes,
+// with a newer and then an older diagram open: the Message Text Settings command, the Misc
+// page and the status bar's series.
+TEST_F(GenerationDoorsTest, WhatTheFrameShowsOfAControllerFollowsTheDiagramInFront)
+{
+    const CString strSaved = m_app.Path("saved.dfb");
+    CVetlaDoc* pNewer = nullptr;
+    const std::pair<const char*, std::function<void()>> events[] = {
+        {"switch", [&] { Frame()->MDIActivate(DocumentView(*pNewer)->GetParentFrame()); }},
+        {"new", [&] { NewDiagram(0x6188); }},
+        {"open",
+         [&] {
+             ASSERT_TRUE(NewDiagram(0x5288)->OnSaveDocument(strSaved));
+             Command(ID_FILE_CLOSE);
+             g_wHardwareCode = 0x2188;
+             ASSERT_NE(m_app->OpenDocumentFile(strSaved), nullptr);
+         }},
+        {"close", [&] { Command(ID_FILE_CLOSE); }},
+        {"undo",
+         [&] {
+             ChooseController(*ActiveDoc(), 0x5188);
+             g_wHardwareCode = 0x5188;
+             Command(ID_EDIT_UNDO);
+         }},
+    };
+    for (const auto& [pszEvent, act] : events) {
+        SCOPED_TRACE(pszEvent);
+        pNewer = NewDiagram(0x5188);
+        NewDiagram(0x2188);
+        act();
+        const CVetlaDoc* pActive = ActiveDoc();
+        ASSERT_NE(pActive, nullptr);
+        CEnableUI state(ID_FILE_MSGTEXT_SETTINGS);
+        Frame()->OnCmdMsg(ID_FILE_MSGTEXT_SETTINGS, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        EXPECT_EQ(state.m_bEnabled, pActive->IsNewGenerationDoc());
+        WorkBox().GetTabCtrl().UserSelect(PALETTE_TAB_MISC);
+        const auto& misc = *static_cast<CWorkspaceView*>(WorkBox().GetView(PALETTE_TAB_MISC));
+        EXPECT_EQ(misc.GetItems(), CWorkspaceView::PaletteItems(PALETTE_TAB_MISC, HIBYTE(pActive->m_wHardwareCode), FALSE));
+        EXPECT_EQ(Frame()->GetSeriesText(), pActive->m_strHardwareName);
+        CloseAll();
+    }
+    DeleteFile(strSaved);
 }
 
 } // namespace
