@@ -9,8 +9,6 @@
 
 #include "blocks/MessageTextClasses.h"
 #include "codec/ImageDecoder.h"
-#include "document/DiagramDelete.h"
-#include "document/GenerationRules.h"
 #include "document/LadderConversion.h"
 
 #include <string>
@@ -27,19 +25,6 @@ EncodeResult Send(CVetlaDoc& doc, CVetlaCoreRule& codec)
     return BuildProgramImage(codec, kStamp);
 }
 
-// Takes out the blocks the diagram's controller lacks (in the older files the data log and
-// the blocks the Aux and Math pages offered), with what depends on them.
-void RemoveWhatTheControllerLacks(CVetlaDoc& doc)
-{
-    std::vector<CBlockObj*> lacked;
-    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
-        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
-        if (!ControllerHasType(doc.m_wHardwareCode, pBlock->m_nType))
-            lacked.push_back(pBlock);
-    }
-    DeleteWithDependents(doc, lacked, {}, [](CObject&) {});
-}
-
 class GoldenRoundTrip : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite()
@@ -53,7 +38,7 @@ TEST_P(GoldenRoundTrip, SendsTheSameImageAfterAnUpload)
 {
     CVetlaDoc file;
     ASSERT_FALSE(LoadFails(file, corpus_replay::ReadBytes(std::string(QARVO_GOLDEN_DIR) + "/" + GetParam())));
-    RemoveWhatTheControllerLacks(file);
+    DeleteWhatTheControllerLacks(file);
     CVetlaDoc converted;
     if (file.IsLadder()) {
         CLadderConversion conversion(file);
