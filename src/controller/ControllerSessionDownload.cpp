@@ -12,6 +12,7 @@
 #include "codec/ImageLayout.h"
 #include "codec/VetlaCoreRule.h"
 #include "document/BlockNumbering.h"
+#include "document/GenerationRules.h"
 #include "document/LogoBitmap.h"
 #include "document/VetlaDoc.h"
 #include "platform/core/MessageBox.h"
@@ -179,6 +180,12 @@ BOOL CControllerSession::CheckProgramForDownload(const CVetlaDoc* pDoc)
         AfxMessageBox(IDS_NO_BLOCKS, MB_ICONERROR);
         return FALSE;
     }
+    // A block the project's controller lacks would be encoded all the same and sent to a
+    // controller that cannot run it: refused before the port opens, in the words of a paste.
+    if (const CString strLacked = FirstLackedTypeProblem(*pDoc); !strLacked.IsEmpty()) {
+        AfxMessageBox(strLacked, MB_ICONERROR);
+        return FALSE;
+    }
     if (pDoc->IsLadder() ? LadderConnected(*pDoc) : FbdConnected(*pDoc))
         return TRUE;
     AfxMessageBox(IDS_NOT_CONNECTED, MB_ICONERROR);
@@ -194,8 +201,6 @@ BOOL CControllerSession::Download(CVetlaDoc& doc)
         AfxMessageBox(strText, MB_ICONERROR);
         return FALSE;
     }
-    // The handshake compares the controller with the project being sent.
-    g_wHardwareCode = doc.m_wHardwareCode;
     const BOOL bNewGeneration = doc.IsNewGenerationDoc();
     doc.UpdateSpecialBlockSizes();
     CVetlaCoreRule codec;
@@ -295,7 +300,10 @@ BOOL CControllerSession::DownloadHandshake(DWORD* pdwError, WORD wFlags, const C
         return FALSE;
     }
     const bool bClear = (wFlags & HANDSHAKE_CLEAR) != 0;
-    if (!bClear && byModel != BYTE(g_wHardwareCode >> 8)) {
+    // A download compares the controller with the project being sent, not with whatever
+    // diagram last set the next new document's controller.
+    const WORD wProjectCode = pDoc ? pDoc->m_wHardwareCode : g_wHardwareCode;
+    if (!bClear && byModel != BYTE(wProjectCode >> 8)) {
         LogMessage(_T("%s\n"), m_modbus.GetResultText(PLC_RESULT_MACHINE_TYPE));
         *pdwError = ERR_REPORTED;
         return FALSE;
@@ -315,7 +323,7 @@ BOOL CControllerSession::DownloadHandshake(DWORD* pdwError, WORD wFlags, const C
         expect.wMachineType = WORD(reply[3] << 8 | reply[4]);
         expect.wVersion = WORD(reply[7] << 8 | reply[8]);
     } else {
-        expect.wMachineType = pDoc ? pDoc->m_wHardwareCode : g_wHardwareCode;
+        expect.wMachineType = wProjectCode;
         expect.wSecond = pDoc ? pDoc->m_wHardwareCode2 : 0;
         expect.wVersion = pDoc ? pDoc->m_wFirmwareWord : 0;
     }

@@ -17,6 +17,8 @@ constexpr UINT IDS_IO_TOO_HIGH = 643;
 // The older controllers have 16 shift bits; of the inputs and outputs they have the lower points
 // of each module that the type's address names.
 constexpr int OLD_SHIFT_BITS = 16;
+// The model byte of the newer line with WiFi.
+constexpr BYTE WIFI_MODEL = 0x52;
 
 // The blocks of the older controllers' palette: the plain logic, the first twelve timers and
 // the older Misc list.
@@ -62,6 +64,13 @@ const BlockAddressLabel* OlderPointLimit(int nType)
 {
     const BlockAddressLabel* pAddress = AddressLabelOf(nType);
     return pAddress && pAddress->nOlderPoints > 0 && pAddress->nDivisor > 0 ? pAddress : nullptr;
+}
+
+CString NotSupportedText(const CBlockObj& block)
+{
+    CString strText;
+    strText.Format(IDS_BLOCK_NOT_SUPPORTED, FunctionIndex(block), Caption(block.m_nType));
+    return strText;
 }
 
 CString FunctionBlockProblem(const CBlockObj& block, const CString& strCaption, const CString& strDeviceName)
@@ -117,11 +126,48 @@ CString FirstWifiBlockProblem(const CVetlaDoc& doc)
 {
     for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
         const auto* pBlock = static_cast<const CBlockObj*>(doc.m_blockList.GetNext(pos));
-        if (IsWifiOnlyType(pBlock->m_nType)) {
-            CString strText;
-            strText.Format(IDS_BLOCK_NOT_SUPPORTED, FunctionIndex(*pBlock), Caption(pBlock->m_nType));
+        if (IsWifiOnlyType(pBlock->m_nType))
+            return NotSupportedText(*pBlock);
+    }
+    return CString();
+}
+
+bool ControllerHasType(WORD wHardwareCode, int nType)
+{
+    const BlockTypeRow* pRow = FindBlockType(nType);
+    if (!pRow || !pRow->byGenerations)
+        return true;
+    const BYTE byModel = BYTE(wHardwareCode >> 8);
+    const BYTE byGeneration = !IsNewGeneration(wHardwareCode) ? GEN_OLDER
+                              : byModel == WIFI_MODEL    ? GEN_WIFI
+                                                         : GEN_NEWER;
+    return (pRow->byGenerations & byGeneration) != 0;
+}
+
+CString LackedTypeProblem(const CVetlaDoc& doc, const CBlockObj& block)
+{
+    if (ControllerHasType(doc.m_wHardwareCode, block.m_nType))
+        return CString();
+    // An older controller names the block as a paste into its diagram does; a newer one lacks
+    // only the WiFi blocks, named as a move off the WiFi line names them.
+    return doc.IsNewGenerationDoc() ? NotSupportedText(block) : OlderGenerationProblem(block, doc.m_strHardwareName);
+}
+
+CString NewBlockLackedProblem(const CVetlaDoc& doc, int nType)
+{
+    if (ControllerHasType(doc.m_wHardwareCode, nType))
+        return CString();
+    CBlockObj probe(nType, 0);
+    doc.NumberNewBlock(probe);
+    return LackedTypeProblem(doc, probe);
+}
+
+CString FirstLackedTypeProblem(const CVetlaDoc& doc)
+{
+    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
+        CString strText = LackedTypeProblem(doc, *static_cast<const CBlockObj*>(doc.m_blockList.GetNext(pos)));
+        if (!strText.IsEmpty())
             return strText;
-        }
     }
     return CString();
 }

@@ -11,6 +11,7 @@
 #include "blocks/ConnectLineObj.h"
 #include "blocks/Widget.h"
 #include "document/BlockNumbering.h"
+#include "document/GenerationRules.h"
 #include "document/LadderLayout.h"
 #include "document/LadderRungLogic.h"
 #include "document/VetlaDoc.h"
@@ -100,7 +101,7 @@ public:
         m_madeFor.assign(m_logic.readers.size(), nullptr);
         PlanGates();
         MakeBlocks();
-        if (CheckLimits())
+        if (CheckGeneration() && CheckLimits())
             OrderBlocks();
     }
 
@@ -363,6 +364,19 @@ private:
         MakeGates();
         FeedReaders();
         MakeContactSources();
+    }
+
+    // The converted diagram runs on the ladder's controller: a block of a type it lacks (a
+    // function key a contact names, a block the ladder holds) is refused with the text a paste
+    // of it would give.
+    bool CheckGeneration()
+    {
+        for (const auto& pBlock : m_made) {
+            m_result.m_strRefusal = LackedTypeProblem(m_result.m_ladder, *pBlock);
+            if (!m_result.m_strRefusal.IsEmpty())
+                return false;
+        }
+        return true;
     }
 
     bool CheckLimits()

@@ -104,6 +104,8 @@ public:
 
     // Block-list services (VetlaDocBlocks.cpp).
     void AddBlock(CBlockObj* pBlock);
+    // Gives the block the number (and operand) AddBlock would give it, without adding it.
+    void NumberNewBlock(CBlockObj& block) const;
     // AddBlock of a block of the numbering's type, numbered as AddBlock numbers it but without
     // a walk of the list (a run of additions of one type).
     void AddBlock(CBlockObj* pBlock, RangeNumbering& numbering);

@@ -57,11 +57,16 @@ void CVetlaDoc::AddBlock(CBlockObj* pBlock)
 {
     if (!pBlock)
         return;
-    if (IsRangeNumbered(pBlock->m_nType))
-        NumberInRange(pBlock, FALSE);
-    else
-        pBlock->m_nNumber = NUM_FUNCTION_BLOCK + CountFunctionBlocks();
+    NumberNewBlock(*pBlock);
     AppendBlock(pBlock);
+}
+
+void CVetlaDoc::NumberNewBlock(CBlockObj& block) const
+{
+    if (IsRangeNumbered(block.m_nType))
+        RangeNumbering(*this, block.m_nType).Number(block, FALSE);
+    else
+        block.m_nNumber = NUM_FUNCTION_BLOCK + CountFunctionBlocks();
 }
 
 void CVetlaDoc::AddBlock(CBlockObj* pBlock, RangeNumbering& numbering)

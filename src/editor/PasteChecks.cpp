@@ -168,10 +168,13 @@ CString ListBlocksBeyondGeneration(const CVetlaDoc& target, const CopySource& so
                                    std::span<CBlockObj* const> blocks)
 {
     CString strList;
-    if (source.wFirmwareWord <= target.m_wFirmwareWord || target.IsNewGenerationDoc())
-        return strList;
+    // From a newer firmware into an older diagram every setting is checked; otherwise only the
+    // types the target's controller lacks (the WiFi blocks into a diagram of the newer line
+    // without WiFi).
+    const bool bFromNewer = source.wFirmwareWord > target.m_wFirmwareWord && !target.IsNewGenerationDoc();
     for (const CBlockObj* pBlock : blocks) {
-        const CString strProblem = OlderGenerationProblem(*pBlock, target.m_strHardwareName);
+        const CString strProblem = bFromNewer ? OlderGenerationProblem(*pBlock, target.m_strHardwareName)
+                                              : LackedTypeProblem(target, *pBlock);
         if (!strProblem.IsEmpty())
             strList += _T("\n") + strProblem;
     }

@@ -40,8 +40,9 @@ PasteWireCheck CheckPasteWires(int nTargetType, const CopySource& source, BOOL b
 // the plain logic blocks in a ladder document, ladder elements in an FBD document) and per
 // ladder contact that reads a block neither pasted along nor in the target.
 CString ListBlocksOutsideLanguage(const CVetlaDoc& target, std::span<CBlockObj* const> blocks);
-// One line per pasted block that an older controller cannot hold, when the source is of a
-// newer firmware than the older-generation target; empty otherwise.
+// One line per pasted block that the target's controller cannot hold: every setting an older
+// controller cannot follow when the source is of a newer firmware than the older-generation
+// target, else the types the target's controller lacks; empty when there is none.
 CString ListBlocksBeyondGeneration(const CVetlaDoc& target, const CopySource& source,
                                    std::span<CBlockObj* const> blocks);
 // The refusal text of the block checks (the language first); empty when the paste may go on.

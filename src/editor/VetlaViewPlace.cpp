@@ -1,7 +1,8 @@
-// Placing a block chosen in the palette: the room checks of the program (function-block count,
-// program memory, the limit of each kind), the refusal messages, and the new block's defaults
-// that depend on the view or on the controller generation. The palette's selection reaches the
-// view here too, as command ID_PALETTE_REFRESH, and an activated diagram repaints the palette.
+// Placing a block chosen in the palette: the types the controller lacks, the room checks of the
+// program (function-block count, program memory, the limit of each kind), the refusal messages,
+// and the new block's defaults that depend on the view or on the controller generation. The
+// palette's selection reaches the view here too, as command ID_PALETTE_REFRESH, and an activated
+// diagram repaints the palette.
 #include "editor/VetlaView.h"
 
 #include "blocks/BlockFactory.h"
@@ -9,6 +10,7 @@
 #include "blocks/BlockTypes.h"
 #include "document/BlockNumbering.h"
 #include "document/DocumentObserver.h"
+#include "document/GenerationRules.h"
 #include "document/VetlaDoc.h"
 #include "editor/PaletteHost.h"
 #include "editor/PlacementRules.h"
@@ -98,6 +100,13 @@ CBlockObj* CVetlaView::PlaceNewBlock(int nType, POINT* pPoint)
     if (!m_pDocument || !pPoint)
         return nullptr;
     const CVetlaDoc& doc = *m_pDocument;
+    // The palette offers its Aux, Math and Profile pages whatever the controller, and an insert
+    // mode may outlive a change of controller: a type the diagram's controller lacks is refused
+    // here, with the text a paste of it would give.
+    if (const CString strLacked = NewBlockLackedProblem(doc, nType); !strLacked.IsEmpty()) {
+        ShowStop(strLacked);
+        return nullptr;
+    }
     const BOOL bRoom = GetBlockCategory(nType) == BLOCK_CATEGORY_FUNCTION ? HasRoomForFunctionBlock(doc, nType)
                                                                            : HasRoomForOtherBlock(doc, nType);
     if (!bRoom || !IsPlaceableType(nType))

@@ -51,11 +51,15 @@ void CMainFrame::OnContentsReloaded(CVetlaDoc& doc)
         return;
     pView->UpdateScrollSizes();
     pView->RebuildMsgTextSlots();
-    // A snapshot holds the hardware too: undoing a change of controller brings back the
-    // old one, and the palette, the checks and the status bar must follow it.
-    if (g_wHardwareCode != doc.m_wHardwareCode || GetSeriesText() != doc.m_strHardwareName) {
+    // A snapshot holds the hardware too: undoing a change of controller brings back the old
+    // one, and the palette, the status bar and the insert tool follow it as they follow the
+    // Properties sheet. The status bar names the active diagram's series, whatever another
+    // diagram made the next new document's controller.
+    if (GetSeriesText() != doc.m_strHardwareName) {
         g_wHardwareCode = doc.m_wHardwareCode;
         SetSeriesText(doc.m_strHardwareName);
+        if (pView->EditMode() == EDIT_MODE_INSERT)
+            pView->ResetEditMode();
         if (m_pWorkBox && m_pWorkBox->GetActiveView())
             m_pWorkBox->GetActiveView()->Invalidate();
     }

@@ -11,17 +11,20 @@
 void CMainFrame::OnUpdateMsgTextSettings(CCmdUI* pCmdUI)
 {
     // The character sets and ticker times exist from the 75X series on, and a running
-    // simulation reads them: offered only for a newer controller and while editing.
+    // simulation reads them: offered only while editing a diagram of a newer controller (its
+    // own, not the one the next new document takes).
     const CVetlaView* pView = GetActiveView();
-    pCmdUI->Enable(pView && pView->GetDocument() && g_wHardwareCode >= 0x5188 &&
-                   pView->EditMode() != EDIT_MODE_SIMULATE);
+    const CVetlaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
+    pCmdUI->Enable(pDoc && pDoc->IsNewGenerationDoc() && pView->EditMode() != EDIT_MODE_SIMULATE);
 }
 
 void CMainFrame::OnMsgTextSettings()
 {
     CVetlaView* pView = GetActiveView();
     CVetlaDoc* pDoc = pView ? pView->GetDocument() : nullptr;
-    if (!pDoc)
+    // An older controller has none of these settings: a command that reaches the frame without
+    // the menu's state asked first writes nothing into its diagram.
+    if (!pDoc || !pDoc->IsNewGenerationDoc())
         return;
     CMsgTextSettingDlg dlg(pDoc, this);
     dlg.CopyFromDocument(*pDoc);

@@ -14,6 +14,7 @@
 #include "protocol/PlcOperation.h"
 #include "shell/ComConfigDlg.h"
 #include "shell/Resource.h"
+#include "shell/VetlaApp.h"
 
 static_assert(WM_PLC_COMMAND == WM_USER + 53);
 
@@ -119,7 +120,11 @@ void CMainFrame::RunDownloadCommand()
         if (!CControllerSession::CheckProgramForDownload(pDoc))
             return;
         // The ladder goes down as the FBD diagram it converts into, in a document of its own.
+        // That conversion only carries the download: "Show at new file", which a conversion the
+        // user asks for takes from the ladder, stays as it was.
+        const int bShowAtNewFile = g_bShowAtNewFile;
         SendMessage(WM_COMMAND, ID_FILE_LAD_TO_FBD);
+        g_bShowAtNewFile = bShowAtNewFile;
         CVetlaDoc* pConverted = DocumentOf(GetActiveView());
         if (!pConverted || pConverted == pDoc || pConverted->IsLadder())
             return;

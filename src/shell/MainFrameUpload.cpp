@@ -1,11 +1,12 @@
 // Opening an uploaded program: the image the controller session read is decoded into a new FBD
 // document, which opens without its Properties sheet and whose history starts at the uploaded
-// diagram; a damaged image opens nothing.
+// diagram; a damaged image, or one holding a block its controller lacks, opens nothing.
 #include "shell/MainFrame.h"
 
 #include "codec/ImageDecoder.h"
 #include "codec/VetlaCoreRule.h"
 #include "controller/TransferSupport.h"
+#include "document/GenerationRules.h"
 #include "document/VetlaDoc.h"
 #include "editor/VetlaView.h"
 #include "platform/core/MessageBox.h"
@@ -41,13 +42,16 @@ void CMainFrame::OpenUploadedProgram(CVetlaCoreRule& codec)
         return;
     LogMessage(_T("%s"), ResourceString(IDS_DRAWING));
     const DecodeResult decoded = DecodeProgramImage(codec, *pDoc);
-    if (!decoded.bOk) {
-        // Nothing of a damaged program is shown: the window made for it goes again, unasked,
+    // A program that holds a block its own controller lacks is not drawn either: no way into a
+    // diagram lets such a block in, and the refusal names it as a paste of it would.
+    const CString strRefusal = decoded.bOk ? FirstLackedTypeProblem(*pDoc) : DecodeErrorText(decoded);
+    if (!strRefusal.IsEmpty()) {
+        // Nothing of such a program is shown: the window made for it goes again, unasked,
         // and the information window says that the drawing failed.
         pDoc->SetModifiedFlag(FALSE);
         SendMessage(WM_COMMAND, ID_FILE_CLOSE);
         LogMessage(_T("Drawing Fails!\n"));
-        AfxMessageBox(DecodeErrorText(decoded), MB_ICONERROR);
+        AfxMessageBox(strRefusal, MB_ICONERROR);
         return;
     }
     // The view spans the laid-out diagram before the cut, whose connectors look for free spots

@@ -1,8 +1,8 @@
 // Every golden project file of both generations, FBD and LAD, sent as the download sends it (a
 // ladder as the FBD diagram it converts into), read back as an upload reads it and sent again:
-// the controller gets the same image both times. The palette offers the older controller a
-// data log that its download refuses by name ("L0[Data Log] : Not supported!"); the older
-// catalogues go without it, as the user sends them once told.
+// the controller gets the same image both times. The older files hold blocks their controller
+// lacks, which the download refuses by name ("L0[Data Log] : Not supported!"); they go without
+// them, as the user sends them once told.
 #include "CodecTestSupport.h"
 #include "document/DocTestSupport.h"
 #include "support/CorpusReplay.h"
@@ -25,21 +25,6 @@ EncodeResult Send(CVetlaDoc& doc, CVetlaCoreRule& codec)
     return BuildProgramImage(codec, kStamp);
 }
 
-// Takes the data log out of an older diagram.
-void RemoveWhatTheOlderLineRefuses(CVetlaDoc& doc)
-{
-    if (doc.IsNewGenerationDoc())
-        return;
-    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
-        const POSITION at = pos;
-        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
-        if (pBlock->m_nType == BT_DATALOG) {
-            doc.m_blockList.RemoveAt(at);
-            delete pBlock;
-        }
-    }
-}
-
 class GoldenRoundTrip : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite()
@@ -53,13 +38,13 @@ TEST_P(GoldenRoundTrip, SendsTheSameImageAfterAnUpload)
 {
     CVetlaDoc file;
     ASSERT_FALSE(LoadFails(file, corpus_replay::ReadBytes(std::string(QARVO_GOLDEN_DIR) + "/" + GetParam())));
+    DeleteWhatTheControllerLacks(file);
     CVetlaDoc converted;
     if (file.IsLadder()) {
         CLadderConversion conversion(file);
         ASSERT_TRUE(conversion.PutInto(converted)) << conversion.GetRefusal().ToUtf8();
     }
     CVetlaDoc& doc = file.IsLadder() ? converted : file;
-    RemoveWhatTheOlderLineRefuses(doc);
     CVetlaCoreRule first;
     const EncodeResult sent = Send(doc, first);
     ASSERT_TRUE(sent.bOk) << sent.strMessage.ToUtf8() << " " << sent.nMessageId;

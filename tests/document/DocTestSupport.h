@@ -5,7 +5,9 @@
 #include "blocks/BlockFactory.h"
 #include "blocks/BlockObj.h"
 #include "blocks/MessageTextClasses.h"
+#include "document/DiagramDelete.h"
 #include "document/DocumentObserver.h"
+#include "document/GenerationRules.h"
 #include "document/VetlaDoc.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
@@ -229,3 +231,17 @@ public:
     std::vector<CString> m_series;
     std::vector<CVetlaDoc*> m_reloaded;
 };
+
+// Deletes, with what depends on them, the blocks whose type the document's controller lacks:
+// what the download refuses and a user deletes before sending (the older files hold the data
+// log and blocks the Aux and Math pages once placed in any diagram).
+inline void DeleteWhatTheControllerLacks(CVetlaDoc& doc)
+{
+    std::vector<CBlockObj*> lacked;
+    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
+        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
+        if (!ControllerHasType(doc.m_wHardwareCode, pBlock->m_nType))
+            lacked.push_back(pBlock);
+    }
+    DeleteWithDependents(doc, lacked, {}, [](CObject&) {});
+}

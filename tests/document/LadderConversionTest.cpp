@@ -14,6 +14,7 @@
 #include "blocks/BlockWIFI.h"
 #include "blocks/ConnectLineObj.h"
 #include "document/BlockNumbering.h"
+#include "document/HardwareChange.h"
 #include "document/LadderLayout.h"
 
 #include <gtest/gtest.h>
@@ -487,6 +488,8 @@ void BuildRandomLadder(LadderSample& ladder, int nRungs, std::mt19937& random)
 TEST_F(LadderConversionTest, WifiBlocksKeepTheirSettings)
 {
     LadderSample ladder;
+    // Only the WiFi line runs them.
+    ApplyHardwareChange(ladder.Doc(), 0x5288);
     std::vector<const CBlockWIFI*> sources;
     for (const int nType : {BT_WIFI_IN, BT_WIFI_OUT, BT_WIFI_AI, BT_WIFI_AOUT}) {
         auto* pWifi = dynamic_cast<CBlockWIFI*>(ladder.Function(nType));

@@ -29,6 +29,8 @@
 
 constexpr WORD HW_NEWER = 0x5188;
 constexpr WORD HW_OLDER = 0x1188;
+// The newer line with WiFi: every block type.
+constexpr WORD HW_WIFI = 0x5288;
 constexpr WORD FIRMWARE_NEWER = 0xC100;
 constexpr WORD FIRMWARE_OLDER = 0xB100;
 

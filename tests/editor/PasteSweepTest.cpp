@@ -318,7 +318,7 @@ TEST_F(PasteSweep, EveryBlockTypeKeepsWhatItHoldsAndNames)
     for (const int nDocType : {DOC_TYPE_FBD, DOC_TYPE_LAD}) {
         for (const bool bCut : {false, true}) {
             for (const bool bSame : {true, false}) {
-                EditDocument& source = NewDocument(nDocType, HW_NEWER);
+                EditDocument& source = NewDocument(nDocType, HW_WIFI);
                 Fill(source);
                 std::set<int> types;
                 for (CBlockObj* pBlock : source.Blocks())
@@ -327,7 +327,7 @@ TEST_F(PasteSweep, EveryBlockTypeKeepsWhatItHoldsAndNames)
                     SCOPED_TRACE(std::to_string(nType) + (bCut ? " cut" : " copied") +
                                  (bSame ? " into its document" : " into a new one") +
                                  (nDocType == DOC_TYPE_LAD ? ", ladder" : ""));
-                    EditDocument& target = bSame ? source : NewDocument(nDocType, HW_NEWER);
+                    EditDocument& target = bSame ? source : NewDocument(nDocType, HW_WIFI);
                     for (const std::string& strDifference : Sweep(source, target, nType, bCut))
                         ADD_FAILURE() << strDifference;
                 }

@@ -17,7 +17,6 @@
 #include "codec/ImageEncoder.h"
 #include "codec/VetlaCoreRule.h"
 #include "document/AnalogRanges.h"
-#include "document/DiagramDelete.h"
 #include "document/DocTestSupport.h"
 #include "document/LadderConversion.h"
 #include "document/SimScan.h"
@@ -69,27 +68,18 @@ void MoveElementsOntoTheDisplay(CVetlaDoc& doc)
     }
 }
 
-// The older generation's image has no place for a data log: the user deletes it before sending.
-void DeleteDataLog(CVetlaDoc& doc)
-{
-    std::vector<CBlockObj*> logs;
-    for (POSITION pos = doc.m_blockList.GetHeadPosition(); pos;) {
-        auto* pBlock = static_cast<CBlockObj*>(doc.m_blockList.GetNext(pos));
-        if (pBlock->m_nType == BT_DATALOG)
-            logs.push_back(pBlock);
-    }
-    DeleteWithDependents(doc, logs, {}, [](CObject&) {});
-}
-
-// The program a diagram sends: a function block diagram as it stands, a ladder as its function
-// block conversion.
+// The program a diagram sends, less what its controller lacks: a function block diagram as it
+// stands, a ladder as its function block conversion.
 bool OpenProgram(const std::string& strFile, CVetlaDoc& program)
 {
-    if (strFile.ends_with(".dfb"))
-        return program.OnOpenDocument(CString::FromUtf8(GoldenPath(strFile)));
+    const bool bLadder = !strFile.ends_with(".dfb");
     CVetlaDoc ladder;
-    if (!ladder.OnOpenDocument(CString::FromUtf8(GoldenPath(strFile))))
+    CVetlaDoc& file = bLadder ? ladder : program;
+    if (!file.OnOpenDocument(CString::FromUtf8(GoldenPath(strFile))))
         return false;
+    DeleteWhatTheControllerLacks(file);
+    if (!bLadder)
+        return true;
     CLadderConversion conversion(ladder);
     return conversion.PutInto(program);
 }
@@ -204,8 +194,6 @@ TEST_P(UploadSimulation, TheUploadSimulatesAsTheProgramItCameFrom)
     ASSERT_TRUE(OpenProgram(GetParam(), program));
     g_wHardwareCode = program.m_wHardwareCode;
     MoveElementsOntoTheDisplay(program);
-    if (!program.IsNewGenerationDoc())
-        DeleteDataLog(program);
     program.UpdateSpecialBlockSizes();
     CVetlaCoreRule codec;
     codec.m_pDoc = &program;

@@ -11,6 +11,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/PowerBusObj.h"
 #include "document/DocTestSupport.h"
+#include "document/GenerationRules.h"
 #include "document/VetlaDoc.h"
 #include "editor/PaletteHost.h"
 #include "editor/PaletteTypes.h"
@@ -315,8 +316,9 @@ std::vector<int> PaletteCodes(BYTE byModel, BOOL bLadder)
     return {codes.begin(), codes.end()};
 }
 
-// Every type the palette offers is placed, of the class the factory names, and numbered by the
-// document; the diagram stays consistent.
+// Every type the palette offers that the controller has is placed, of the class the factory
+// names, and numbered by the document; the diagram stays consistent. (The doors' sweep of the
+// shell walks the types a controller lacks.)
 void PlaceEveryPaletteType(int nDocType, WORD wHardware)
 {
     ActiveDocument active(nDocType);
@@ -326,6 +328,8 @@ void PlaceEveryPaletteType(int nDocType, WORD wHardware)
     CMessageBoxRecorder boxes;
     int y = 20;
     for (int nType : PaletteCodes(HIBYTE(wHardware), nDocType == DOC_TYPE_LAD)) {
+        if (!ControllerHasType(wHardware, nType))
+            continue;
         POINT pt{200, y += 50};
         CBlockObj* pBlock = active.View().PlaceNewBlock(nType, &pt);
         ASSERT_NE(pBlock, nullptr) << nType;
@@ -353,11 +357,11 @@ TEST(PlacementProgramBytes, AgreesWithTheClassesExceptWhereTheCheckCountsOtherwi
     const std::map<int, WORD> counted = {{BT_ROL, 0}, {BT_ROR, 0}, {BT_SHL, 0}, {BT_SHR, 0}, {BT_QUAD, 0},
                                          {BT_CRC16, 16}};
     ActiveDocument active;
-    for (WORD wHardware : {kOlderHardware, kNewerHardware}) {
+    for (WORD wHardware : {kOlderHardware, kWifiHardware}) {
         active.Doc().m_wHardwareCode = wHardware;
         for (const BlockTypeRow& entry : FactoryTypeRows()) {
             const int nType = entry.nType;
-            if (!IsFunctionBlockType(nType) || !IsPlaceableType(nType))
+            if (!IsFunctionBlockType(nType) || !IsPlaceableType(nType) || !ControllerHasType(wHardware, nType))
                 continue;
             POINT pt{100, 100};
             const std::unique_ptr<CBlockObj> pBlock(active.View().PlaceNewBlock(nType, &pt));

@@ -259,13 +259,17 @@ TEST_F(TransferLinkTest, LadderGoesDownAsItsConvertedDiagramWhichThenCloses)
     UsePort(m_controller);
     CVetlaDoc* pLadder = LadderOfRungs(NewDiagram(0x5188, DOC_TYPE_LAD), 1, 1);
     ASSERT_TRUE(pLadder->IsLadder());
+    ASSERT_FALSE(pLadder->m_settings.bShowAtNewFile);
+    g_bShowAtNewFile = 1;
     const int nDocuments = Frame()->m_nOpenDocuments;
     Run(PLC_OP_DOWNLOAD);
     EXPECT_EQ(m_controller.LastEndFlag(), 1) << ::testing::PrintToString(BoxTexts());
-    // The converted document went without asking; the ladder stays as it was.
+    // The converted document went without asking; the ladder stays as it was, and so does the
+    // application's "Show at new file", which a conversion of its own takes from the ladder.
     EXPECT_EQ(Frame()->m_nOpenDocuments, nDocuments);
     EXPECT_EQ(ActiveDoc(), pLadder);
     EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(g_bShowAtNewFile, 1);
 }
 
 TEST_F(TransferLinkTest, LadderTheConversionRefusesSendsNothing)

@@ -102,16 +102,19 @@ protected:
     RunningApp m_app{"main-frame", RunningApp::BackendOfTheRun()};
 };
 
-// The character-set settings belong to the newer controllers and stay put while simulating.
+// The character-set settings belong to the newer controllers (the active diagram's, whatever
+// the next new diagram takes) and stay put while simulating.
 TEST_F(MainFrameApp, MessageTextSettingsOnlyForANewerControllerWhileEditing)
 {
     EXPECT_FALSE(Enabled(ID_FILE_MSGTEXT_SETTINGS));
     Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
     CVetlaView* pView = Frame()->GetActiveView();
     ASSERT_NE(pView, nullptr);
-    g_wHardwareCode = 0x2188;
-    EXPECT_FALSE(Enabled(ID_FILE_MSGTEXT_SETTINGS));
+    pView->GetDocument()->m_wHardwareCode = 0x2188;
     g_wHardwareCode = 0x5188;
+    EXPECT_FALSE(Enabled(ID_FILE_MSGTEXT_SETTINGS));
+    pView->GetDocument()->m_wHardwareCode = 0x5188;
+    g_wHardwareCode = 0x2188;
     EXPECT_TRUE(Enabled(ID_FILE_MSGTEXT_SETTINGS));
     pView->OnSimulation();
     EXPECT_FALSE(Enabled(ID_FILE_MSGTEXT_SETTINGS));

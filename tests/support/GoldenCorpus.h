@@ -26,6 +26,7 @@
 #include "blocks/Widget.h"
 #include "codec/ParameterElement.h"
 #include "document/BlockNameMap.h"
+#include "document/GenerationRules.h"
 #include "document/HardwareSeries.h"
 #include "document/VetlaDoc.h"
 #include "editor/ChildFrame.h"
@@ -268,7 +269,14 @@ private:
     CBlockObj* Place(int nType)
     {
         POINT pt = NextCell();
+        // The older files are of the time when the Aux, Math and Profile pages placed their
+        // blocks in any diagram: a type the controller lacks is placed as for the WiFi line,
+        // which has them all, and the file keeps what such a diagram held.
+        const WORD wHardwareCode = m_doc.m_wHardwareCode;
+        if (!ControllerHasType(wHardwareCode, nType))
+            m_doc.m_wHardwareCode = kNewerHardware;
         CBlockObj* pBlock = View().PlaceNewBlock(nType, &pt);
+        m_doc.m_wHardwareCode = wHardwareCode;
         if (!pBlock) {
             m_report.refusedTypes.push_back(nType);
             return nullptr;
