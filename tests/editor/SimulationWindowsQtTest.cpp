@@ -179,7 +179,7 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScroll
 // widths left of a block at the view's left edge is further left than the window reaches.
 TEST_F(SimulationWindowsQtTest, TheValuePopupStaysInsideTheMainWindowAtEveryEdgeOfTheView)
 {
-    CBlockObj* pInput = Block(BT_ANALOG_IN, 1500, 900);
+    CBlockObj* pInput = Block(BT_ANALOG_IN, 1280, 800);
     View()->SetPageLayout(2, 2);
     Simulate();
     CRect rcView;
