@@ -144,20 +144,20 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScroll
         Click(*View(), ClientCentre(*View(), *pInput));
         CAnalogSliderDlg* pPopup = View()->Simulation().ValuePopup();
         ASSERT_NE(pPopup, nullptr);
-        CRect rcBefore;
-        pPopup->GetWindowRect(rcBefore);
         if (QWidget* pUnder = way.pActivatingPress) {
+            QCursor::setPos(pUnder->mapToGlobal(pUnder->rect().center()));
             QWidget* pPopupWidget = QtWidgetOf(*pPopup);
             pPopupWidget->activateWindow();
             ASSERT_TRUE(ProcessEventsUntil([pPopupWidget] { return QApplication::activeWindow() == pPopupWidget; }));
-            QCursor::setPos(pUnder->mapToGlobal(pUnder->rect().center()));
             if (QtTestOnDesktop())
                 AskWindowManagerToActivate(*pMain);
             else
                 pMain->activateWindow();
             ASSERT_TRUE(ProcessEventsUntil([pMain] { return QApplication::activeWindow() == pMain; }));
-            EXPECT_EQ(View()->Simulation().ValuePopup(), pPopup) << "closed by the press's activation";
+            ASSERT_EQ(View()->Simulation().ValuePopup(), pPopup) << "closed by the press's activation";
         }
+        CRect rcBefore;
+        pPopup->GetWindowRect(rcBefore);
         way.scroll();
         ASSERT_NE(View()->GetScrollPosition(), CPoint(0, 0)) << "the diagram scrolled";
         if (!way.bInSight) {
@@ -180,7 +180,7 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScroll
 TEST_F(SimulationWindowsQtTest, TheValuePopupStaysInsideTheMainWindowAtEveryEdgeOfTheView)
 {
     CBlockObj* pInput = Block(BT_ANALOG_IN, 1280, 800);
-    View()->SetPageLayout(2, 2);
+    View()->SetPageLayout(4, 4);
     Simulate();
     CRect rcView;
     View()->GetClientRect(rcView);
