@@ -14,6 +14,7 @@
 #include "platform/ui/WinThread.h"
 #include "platform/ui/WndMessageMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CAnalogSliderDlg, CDialog)
@@ -170,9 +171,27 @@ void CAnalogSliderDlg::PlaceAtBlock()
     // every zoom.
     CPoint pt = DrawnBlock().TopLeft();
     pt.x -= kPlacementWidths * m_pBlock->m_nWidth;
-    if (m_pView->m_hWnd)
+    if (m_pView->m_hWnd) {
         m_pView->ClientToScreen(&pt);
+        pt = InsideMainWindow(pt);
+    }
     SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A block near the view's left edge would put the popup beside the main window, over the desktop.
+CPoint CAnalogSliderDlg::InsideMainWindow(CPoint ptScreen) const
+{
+    const CWnd* pMain = m_pView->GetTopLevelParent();
+    if (!pMain || pMain == m_pView)
+        return ptScreen;
+    CRect rcMain;
+    pMain->GetClientRect(rcMain);
+    pMain->ClientToScreen(rcMain);
+    CRect rcPopup;
+    GetWindowRect(rcPopup);
+    ptScreen.x = std::max(rcMain.left, std::min(ptScreen.x, rcMain.right - rcPopup.Width()));
+    ptScreen.y = std::max(rcMain.top, std::min(ptScreen.y, rcMain.bottom - rcPopup.Height()));
+    return ptScreen;
 }
 
 // What the user sees of the view: its client area, cut by every window around it (a document

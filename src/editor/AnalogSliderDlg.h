@@ -72,6 +72,8 @@ private:
     // The block as the view draws it, in the view's client coordinates, and the popup placed by it.
     CRect DrawnBlock() const;
     void PlaceAtBlock();
+    // The popup's top-left point moved so that the popup lies inside the main window's client area.
+    CPoint InsideMainWindow(CPoint ptScreen) const;
 
     CVetlaView* m_pView;
     CBlockObj* m_pBlock;

@@ -8,6 +8,7 @@
 #include "editor/OutputsBarDlg.h"
 #include "editor/SimulationBarDlg.h"
 #include "editor/VetlaView.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/PropertySheet.h"
 #include "shell/Resource.h"
@@ -32,6 +33,15 @@ bool IsViewKey(const MSG& msg)
     default:
         return false;
     }
+}
+
+// The pointer rests on the view, its diagram or its scroll bars.
+bool IsPointerOver(const CWnd& view)
+{
+    CPoint ptPointer;
+    CRect rcView;
+    view.GetWindowRect(rcView);
+    return GetCursorPos(&ptPointer) && rcView.PtInRect(ptPointer);
 }
 
 // Ctrl+U, Ctrl+D, Ctrl+N and Ctrl+O typed as characters.
@@ -143,8 +153,11 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     CVetlaView* pView = GetActiveView();
     if (!pView || !pView->GetSafeHwnd() || pView->EditMode() != EDIT_MODE_SIMULATE)
         return;
-    // A window that went out of sight (its owner shaded) was not left for this one.
-    if (nState != WA_INACTIVE && pWndOther && pWndOther->IsWindowVisible() &&
+    // A window that went out of sight (its owner shaded) was not left for this one. Nor was the
+    // popup left for a press on the view or a turn of the wheel over it, which a window manager
+    // may let activate this window (xfwm4 does on any press): the view handles it, the popup
+    // following the scrolled diagram or closing or moving to another block as the press decides.
+    if (nState != WA_INACTIVE && pWndOther && pWndOther->IsWindowVisible() && !IsPointerOver(*pView) &&
         (pView->IsValuePopup(pWndOther) || dynamic_cast<CPropertySheet*>(pWndOther))) {
         pView->CloseValuePopup();
         return;

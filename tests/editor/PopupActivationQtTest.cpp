@@ -11,6 +11,7 @@
 #include "messagetext/AllDisplayMsgTxts.h"
 #include "pages/sheet/AllPropertySheet.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/Cursor.h"
 #include "support/DiagramPoints.h"
 
 namespace {
@@ -77,6 +78,10 @@ TEST_F(PopupActivationQtTest, ActivatingAWindowWithTheValuePopupOpenClosesThePop
         Activate(*pPopup);
 
         ASSERT_TRUE(IsWindow(window.pWnd));
+        // The click that activates it: on its client area's corner, off the diagram.
+        CPoint ptClick(2, 2);
+        window.pWnd->ClientToScreen(&ptClick);
+        SetCursorPos(ptClick.x, ptClick.y);
         Activate(*window.pWnd);
         EXPECT_EQ(View()->Simulation().ValuePopup(), nullptr);
         EXPECT_EQ(CWnd::GetActiveWindow(), window.pWnd);

@@ -9,9 +9,11 @@
 #include "pages/sheet/AllPropertySheet.h"
 #include "platform/qt/WindowManagerRequests.h"
 #include "platform/ui/SliderCtrl.h"
+#include "support/DiagramPoints.h"
 #include "support/QtTestApp.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -106,33 +108,54 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupStandsAtItsBlockAsDrawn)
 
 // The diagram scrolls under the open popup, by the wheel over the diagram or by its scroll bars:
 // the popup goes along with its block, and closes once the block is out of sight, as it closes
-// when the mouse leaves the view.
+// when the mouse leaves the view. A window manager that activates the window under any press
+// (xfwm4: a wheel notch too) activates the main window first, the pointer over the diagram or the
+// bar: that activation is the scroll's, not a turn away from the popup.
 TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScrolls)
 {
     CBlockObj* pInput = Block(BT_ANALOG_IN, 320, 40);
     View()->SetPageLayout(2, 2);
     Simulate();
     auto* pView = static_cast<QtPeerWidget*>(QtWidgetOf(*View()));
+    QWidget* pMain = QtWidgetOf(*Frame());
     const auto wheel = [pView] { WheelDown(pView); };
     const auto bar = [pView](int nBar, QAbstractSlider::SliderAction action) {
         return [pView, nBar, action] { pView->ScrollBarWidget(nBar)->triggerAction(action); };
     };
+    QWidget* pVertBar = pView->ScrollBarWidget(SB_VERT);
     const struct {
         const char* pszName;
         std::function<void()> scroll;
+        QWidget* pActivatingPress;   // the press activates the main window over this widget
         bool bInSight;
     } ways[] = {
-        {"a wheel step", wheel, true},
-        {"the vertical bar's arrow", bar(SB_VERT, QAbstractSlider::SliderSingleStepAdd), true},
-        {"the horizontal bar's page", bar(SB_HORZ, QAbstractSlider::SliderPageStepAdd), true},
-        {"the vertical bar to its end", bar(SB_VERT, QAbstractSlider::SliderToMaximum), false},
+        {"a wheel step", wheel, nullptr, true},
+        {"the vertical bar's arrow", bar(SB_VERT, QAbstractSlider::SliderSingleStepAdd), nullptr, true},
+        {"the horizontal bar's page", bar(SB_HORZ, QAbstractSlider::SliderPageStepAdd), nullptr, true},
+        {"the vertical bar to its end", bar(SB_VERT, QAbstractSlider::SliderToMaximum), nullptr, false},
+        {"a wheel step that activates", wheel, pView, true},
+        {"the vertical bar's arrow, pressed to activate", bar(SB_VERT, QAbstractSlider::SliderSingleStepAdd),
+         pVertBar, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.pszName);
         View()->ScrollToPosition(CPoint(0, 0));
+        ASSERT_NO_FATAL_FAILURE(SettleWindowManager());
         Click(*View(), ClientCentre(*View(), *pInput));
         CAnalogSliderDlg* pPopup = View()->Simulation().ValuePopup();
         ASSERT_NE(pPopup, nullptr);
+        if (QWidget* pUnder = way.pActivatingPress) {
+            QCursor::setPos(pUnder->mapToGlobal(pUnder->rect().center()));
+            QWidget* pPopupWidget = QtWidgetOf(*pPopup);
+            pPopupWidget->activateWindow();
+            ASSERT_TRUE(ProcessEventsUntil([pPopupWidget] { return QApplication::activeWindow() == pPopupWidget; }));
+            if (QtTestOnDesktop())
+                AskWindowManagerToActivate(*pMain);
+            else
+                pMain->activateWindow();
+            ASSERT_TRUE(ProcessEventsUntil([pMain] { return QApplication::activeWindow() == pMain; }));
+            ASSERT_EQ(View()->Simulation().ValuePopup(), pPopup) << "closed by the press's activation";
+        }
         CRect rcBefore;
         pPopup->GetWindowRect(rcBefore);
         way.scroll();
@@ -141,11 +164,52 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsItsBlockWhenTheDiagramScroll
             EXPECT_EQ(View()->Simulation().ValuePopup(), nullptr);
             continue;
         }
-        ASSERT_EQ(View()->Simulation().ValuePopup(), pPopup);
+        EXPECT_EQ(View()->Simulation().ValuePopup(), pPopup);
+        if (View()->Simulation().ValuePopup() != pPopup)
+            continue;
         CRect rcPopup;
         pPopup->GetWindowRect(rcPopup);
         const CPoint ptScroll = View()->GetScrollPosition();
         EXPECT_EQ(rcPopup.TopLeft(), CPoint(rcBefore.left - ptScroll.x, rcBefore.top - ptScroll.y));
+        View()->CloseValuePopup();
+    }
+}
+
+// With its block at an edge of the view, the popup stays inside the main window: eight block
+// widths left of a block at the view's left edge is further left than the window reaches.
+TEST_F(SimulationWindowsQtTest, TheValuePopupStaysInsideTheMainWindowAtEveryEdgeOfTheView)
+{
+    CBlockObj* pInput = Block(BT_ANALOG_IN, 1280, 800);
+    View()->SetPageLayout(4, 4);
+    Simulate();
+    CRect rcView;
+    View()->GetClientRect(rcView);
+    const CRect rcBlock(pInput->m_ptPos, CSize(pInput->m_nWidth, pInput->m_nHeight));
+    const struct {
+        const char* pszEdge;
+        CPoint ptScroll;
+    } edges[] = {
+        {"left", CPoint(rcBlock.left, rcBlock.top - 100)},
+        {"top", CPoint(rcBlock.left - 300, rcBlock.top)},
+        {"right", CPoint(rcBlock.right - rcView.right, rcBlock.top - 100)},
+        {"bottom", CPoint(rcBlock.left - 300, rcBlock.bottom - rcView.bottom)},
+    };
+    CRect rcMain;
+    Frame()->GetClientRect(rcMain);
+    Frame()->ClientToScreen(rcMain);
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.pszEdge);
+        View()->ScrollToPosition(edge.ptScroll);
+        ASSERT_EQ(View()->GetScrollPosition(), edge.ptScroll);
+        Click(*View(), ClientCentre(*View(), *pInput));
+        CAnalogSliderDlg* pPopup = View()->Simulation().ValuePopup();
+        ASSERT_NE(pPopup, nullptr);
+        CRect rcPopup;
+        pPopup->GetWindowRect(rcPopup);
+        CRect rcInside;
+        rcInside.IntersectRect(rcPopup, rcMain);
+        EXPECT_EQ(rcInside, rcPopup);
+        EXPECT_EQ(rcPopup.top, DrawnOnScreen(*View(), *pInput).top);
         View()->CloseValuePopup();
     }
 }
@@ -199,35 +263,81 @@ TEST_F(SimulationWindowsQtTest, TheValuePopupFollowsOrClosesWhenTheMainWindowIsR
     }
 }
 
-// The window manager shades the main window, rolls it up into its title bar: the popup goes out of
-// sight with it and comes back, still open, when the window is unshaded. A window manager that
-// hands the keyboard back to the main window as the popup goes (xfwm4) must not close it.
-TEST_F(SimulationWindowsQtTest, TheValuePopupGoesAndComesBackWithTheShadedMainWindow)
+// The window manager takes the main window out of sight and brings it back (minimised and
+// restored, left on another desktop and come back to, shaded and unshaded), with the popup alone
+// or with a block's sheet or the message-text display open as well: the popup goes out of sight
+// with the main window and comes back with it, still open. The window manager's activations on
+// the way (of the main window, of the other window) close nothing.
+TEST_F(SimulationWindowsQtTest, TheValuePopupGoesAndComesBackWithTheMainWindow)
 {
     if (!QtTestOnDesktop())
-        GTEST_SKIP() << "a window manager shades windows";
-    CBlockObj* pInput = Block(BT_ANALOG_IN, 320, 120);
+        GTEST_SKIP() << "a window manager takes windows out of sight";
+    CBlockObj* pAnalog = Block(BT_ANALOG_IN, 320, 120);
+    CBlockObj* pIn = Block(BT_IN, 100, 250);
+    CBlockObj* pText = Block(BT_MSGTEXT, 300, 250);
+    CBlockObj* pAnd = Block(BT_AND, 500, 250);
+    View()->WireTool().ConnectPins(PinCentre(pIn, BLOCK_FIRST_OUTPUT), pIn, BLOCK_FIRST_OUTPUT, PinCentre(pText, 0),
+                                   pText, 0);
     Simulate();
     QWidget* pMain = QtWidgetOf(*Frame());
-    if (!WindowManagerOffers(*pMain, "_NET_WM_ACTION_SHADE"))
-        GTEST_SKIP() << "this window manager shades no window";
-    pMain->activateWindow();
-    ASSERT_TRUE(ProcessEventsUntil([pMain] { return QApplication::activeWindow() == pMain; }));
-    Click(*View(), ClientCentre(*View(), *pInput));
-    CAnalogSliderDlg* pPopup = View()->Simulation().ValuePopup();
-    ASSERT_NE(pPopup, nullptr);
-    const QPointer<QWidget> pPopupWidget = QtWidgetOf(*pPopup);
-    pPopupWidget->activateWindow();
-    ASSERT_TRUE(ProcessEventsUntil([pPopupWidget] { return QApplication::activeWindow() == pPopupWidget; }));
+    const struct {
+        const char* pszName;
+        bool bOffered;
+        std::function<void()> go;
+        std::function<void()> come;
+    } ways[] = {
+        {"minimised and restored", true, [pMain] { AskWindowManagerToMinimise(*pMain); },
+         [pMain] { AskWindowManagerToActivate(*pMain); }},
+        {"another desktop and back", WindowManagerDesktops() > 1, [] { AskWindowManagerForDesktop(1); },
+         [] { AskWindowManagerForDesktop(0); }},
+        {"shaded and unshaded", WindowManagerOffers(*pMain, "_NET_WM_ACTION_SHADE"),
+         [pMain] { AskWindowManagerToShade(*pMain, true); }, [pMain] { AskWindowManagerToShade(*pMain, false); }},
+    };
+    const struct {
+        const char* pszName;
+        std::function<void()> open;
+    } companions[] = {
+        {"alone", [] {}},
+        {"with a block's sheet",
+         [this, pAnd] {
+             Mouse(*View(), QEvent::MouseButtonPress, ClientCentre(*View(), *pAnd), Qt::RightButton);
+             Frame()->SendMessage(WM_COMMAND, ID_EDIT_BLOCK_PROPERTIES);
+             ASSERT_NE(View()->OpenSheets().Find(pAnd->m_nNumber), nullptr);
+         }},
+        {"with the message-text display",
+         [this, pIn] {
+             Switch(pIn);
+             ASSERT_NE(View()->MsgTextDisplay().GetDisplay(), nullptr);
+         }},
+    };
+    for (const auto& companion : companions) {
+        SCOPED_TRACE(companion.pszName);
+        ASSERT_NO_FATAL_FAILURE(companion.open());
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.pszName);
+            if (!way.bOffered)
+                continue;
+            ASSERT_NO_FATAL_FAILURE(SettleWindowManager());
+            pMain->activateWindow();
+            ASSERT_TRUE(ProcessEventsUntil([pMain] { return QApplication::activeWindow() == pMain; }));
+            Click(*View(), ClientCentre(*View(), *pAnalog));
+            CAnalogSliderDlg* pPopup = View()->Simulation().ValuePopup();
+            ASSERT_NE(pPopup, nullptr);
+            const QPointer<QWidget> pPopupWidget = QtWidgetOf(*pPopup);
+            pPopupWidget->activateWindow();
+            ASSERT_TRUE(ProcessEventsUntil([pPopupWidget] { return QApplication::activeWindow() == pPopupWidget; }));
 
-    AskWindowManagerToShade(*pMain, true);
-    EXPECT_TRUE(ProcessEventsUntil([pPopupWidget] { return !pPopupWidget || !pPopupWidget->isVisible(); }));
-    // The window manager's own activation after the popup went.
-    ASSERT_NO_FATAL_FAILURE(SettleWindowManager());
-    ASSERT_EQ(View()->Simulation().ValuePopup(), pPopup) << "out of sight, not closed";
-    AskWindowManagerToShade(*pMain, false);
-    EXPECT_TRUE(ProcessEventsUntil([pPopupWidget] { return pPopupWidget && pPopupWidget->isVisible(); }));
-    EXPECT_EQ(View()->Simulation().ValuePopup(), pPopup);
+            way.go();
+            EXPECT_TRUE(ProcessEventsUntil([pPopupWidget] { return !pPopupWidget || !pPopupWidget->isVisible(); }));
+            ASSERT_NO_FATAL_FAILURE(SettleWindowManager());
+            EXPECT_EQ(View()->Simulation().ValuePopup(), pPopup) << "out of sight, not closed";
+            way.come();
+            EXPECT_TRUE(ProcessEventsUntil([pPopupWidget] { return pPopupWidget && pPopupWidget->isVisible(); }));
+            ASSERT_NO_FATAL_FAILURE(SettleWindowManager());
+            EXPECT_EQ(View()->Simulation().ValuePopup(), pPopup) << "back, still open";
+            View()->CloseValuePopup();
+        }
+    }
 }
 
 // Alt on the value popup closes it when it is let go. Alt+F4 is the window manager's: it closes

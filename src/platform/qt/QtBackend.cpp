@@ -4,7 +4,7 @@
 #include "platform/qt/QPainterSurface.h"
 #include "platform/qt/QtDragDrop.h"
 #include "platform/qt/QtPeerWidget.h"
-#include "platform/qt/QtShadedOwners.h"
+#include "platform/qt/QtOwnersOutOfSight.h"
 #include "platform/qt/QtTaskbarHints.h"
 #include "platform/ui/BusyWait.h"
 #include "platform/ui/WinThread.h"
@@ -227,7 +227,7 @@ void InitQtBackend()
     QPainterSurface::InstallAsDisplay();
     Instance() = std::make_unique<QtWindowBackend>();
     AfxSetWindowBackend(Instance().get());
-    WatchShadedOwners();
+    WatchOwnersOutOfSight();
     KeepOwnedWindowsOffTheTaskbar();
     AfxSetDragLoop(RunQtDrag);
     CBusyWait::SetBackend(
@@ -249,7 +249,7 @@ void ShutdownQtBackend()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CBusyWait::SetBackend(nullptr, nullptr);
     AfxSetDragLoop(nullptr);
-    StopWatchingShadedOwners();
+    StopWatchingOwnersOutOfSight();
     StopKeepingOwnedWindowsOffTheTaskbar();
     AfxSetWindowBackend(nullptr);
     ResetDisplayDevice();

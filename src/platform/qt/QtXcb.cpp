@@ -34,3 +34,15 @@ bool AtomListHolds(xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_
     std::free(pReply);
     return bHeld;
 }
+
+uint32_t FirstWord(xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t property, uint32_t nDefault)
+{
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(pConnection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1);
+    xcb_get_property_reply_t* pReply = xcb_get_property_reply(pConnection, cookie, nullptr);
+    uint32_t nValue = nDefault;
+    if (pReply && pReply->format == 32 && xcb_get_property_value_length(pReply) >= int(sizeof nValue))
+        std::memcpy(&nValue, xcb_get_property_value(pReply), sizeof nValue);
+    std::free(pReply);
+    return nValue;
+}

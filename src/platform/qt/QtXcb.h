@@ -10,3 +10,6 @@ xcb_connection_t* XcbConnection();
 xcb_atom_t InternAtom(xcb_connection_t* pConnection, const char* pszName);
 // Whether the window's property that lists atoms (_NET_WM_STATE) holds the atom.
 bool AtomListHolds(xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t list, xcb_atom_t atom);
+// The first 32-bit value of the window's property (WM_STATE's state, the root's number of
+// desktops); nDefault when the window has no such property.
+uint32_t FirstWord(xcb_connection_t* pConnection, xcb_window_t window, xcb_atom_t property, uint32_t nDefault);

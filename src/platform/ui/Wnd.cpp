@@ -365,13 +365,15 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 }
 
 // Hidden as the program hides it: the activation passes on to the owner, and the owner's
-// handler learns from the popup's state that the user did not turn away from it.
+// handler learns from the popup's state that the user did not turn away from it. The owner is
+// out of sight: asking the window manager to activate it would bring it back (a minimised
+// window, one on another desktop).
 void CWnd::ShowWithOwner(BOOL bOwnerShown)
 {
     if (!m_hWnd)
         return;
     if (!bOwnerShown && (m_dwStyle & WS_VISIBLE)) {
-        SetVisibleState(false);
+        SetVisibleState(false, false);
         m_bHiddenWithOwner = true;
     } else if (bOwnerShown && m_bHiddenWithOwner) {
         m_bHiddenWithOwner = false;
@@ -379,7 +381,7 @@ void CWnd::ShowWithOwner(BOOL bOwnerShown)
     }
 }
 
-void CWnd::SetVisibleState(bool bVisible)
+void CWnd::SetVisibleState(bool bVisible, bool bActivateNatively)
 {
     SendMessage(WM_SHOWWINDOW, bVisible ? TRUE : FALSE, 0);
     if (!m_hWnd)
@@ -396,7 +398,7 @@ void CWnd::SetVisibleState(bool bVisible)
         m_dwStyle &= ~WS_VISIBLE;
         m_rectUpdate.SetRectEmpty();
         if (!m_pParent)
-            pHeir = HandOnActivation();
+            pHeir = HandOnActivation(bActivateNatively);
     } else {
         m_dwStyle |= WS_VISIBLE;
     }

@@ -149,8 +149,8 @@ public:
     // with SIZE_MAXIMIZED, SIZE_MINIMIZED or SIZE_RESTORED.
     void ShowStateChanged(int nShowState);
     // The backend's report that the window manager took this popup's owner out of sight (shaded
-    // it, rolled it up into its title bar) or brought it back: a shown popup hides with its owner
-    // and comes back with it, unless the program showed or hid it meanwhile.
+    // it, minimised it, left it on another desktop) or brought it back: a shown popup hides with
+    // its owner and comes back with it, unless the program showed or hid it meanwhile.
     void ShowWithOwner(BOOL bOwnerShown);
     // Returns whether the window was disabled before.
     BOOL EnableWindow(BOOL bEnable = TRUE);
@@ -331,7 +331,9 @@ private:
     void Restack(const CWnd* pWndInsertAfter);
     void DestroyTree();
     void FinishDestroy();
-    void SetVisibleState(bool bVisible);
+    // bActivateNatively FALSE: the activation of a window going away passes on within the program
+    // alone, the window manager choosing where the keyboard goes (the owner went out of sight).
+    void SetVisibleState(bool bVisible, bool bActivateNatively = true);
     void SyncPeerGeometry();
     // WM_SIZE with the client area's size, of the kind the window's state gives.
     void SendSizeMessage();
@@ -360,8 +362,9 @@ private:
     // without handing them on) are dropped, never left pointing at it.
     void DropInputState();
     // The active window is hidden or going: the activation passes on. Returns the top-level
-    // window that took it, for ActivateNatively again once this window is off the screen.
-    CWnd* HandOnActivation();
+    // window that took it, for ActivateNatively again once this window is off the screen; null
+    // when it passed on within the program alone (bNatively false).
+    CWnd* HandOnActivation(bool bNatively = true);
     static void ActivateNatively(CWnd* pTop);
 
     CString m_strClassName;

@@ -56,7 +56,7 @@ CWnd* CWnd::SetActiveWindow(UINT nState)
     return IsWindow(pOld) ? pOld : nullptr;
 }
 
-CWnd* CWnd::HandOnActivation()
+CWnd* CWnd::HandOnActivation(bool bNatively)
 {
     if (ActiveWindow() != this)
         return nullptr;
@@ -65,6 +65,8 @@ CWnd* CWnd::HandOnActivation()
     for (CWnd* pNext : {m_pOwner, AfxGetMainWnd()}) {
         if (pNext != this && IsWindow(pNext) && (pNext->GetStyle() & WS_VISIBLE) && pNext->IsInputEnabled()) {
             pNext->SetActiveWindow(WA_ACTIVE);
+            if (!bNatively)
+                return nullptr;
             CWnd* pTop = pNext->GetTopLevelParent();
             ActivateNatively(pTop);
             return pTop;

@@ -14,8 +14,13 @@
 
 namespace {
 
+xcb_window_t RootWindow(xcb_connection_t* pConnection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data->root;
+}
+
 // A message about the window, to the destination's clients that listen to the mask.
-void SendClientMessage(const QWidget& window, const char* pszType, std::initializer_list<uint32_t> data,
+void SendClientMessage(xcb_window_t window, const char* pszType, std::initializer_list<uint32_t> data,
                        xcb_window_t destination, uint32_t mask)
 {
     xcb_connection_t* pConnection = XcbConnection();
@@ -25,7 +30,7 @@ void SendClientMessage(const QWidget& window, const char* pszType, std::initiali
     std::memset(&event, 0, sizeof event);
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = xcb_window_t(window.winId());
+    event.window = window;
     event.type = InternAtom(pConnection, pszType);
     int i = 0;
     for (const uint32_t n : data)
@@ -34,12 +39,18 @@ void SendClientMessage(const QWidget& window, const char* pszType, std::initiali
     xcb_flush(pConnection);
 }
 
-// A request about a window goes to the root window, where only the window manager hears it.
-void SendToWindowManager(const QWidget& window, const char* pszType, std::initializer_list<uint32_t> data)
+// A request about a window (the root window: the screen's) goes to the root window, where only the
+// window manager hears it.
+void SendToWindowManager(xcb_window_t window, const char* pszType, std::initializer_list<uint32_t> data)
 {
     if (xcb_connection_t* pConnection = XcbConnection())
-        SendClientMessage(window, pszType, data, xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data->root,
+        SendClientMessage(window, pszType, data, RootWindow(pConnection),
                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void SendToWindowManager(const QWidget& window, const char* pszType, std::initializer_list<uint32_t> data)
+{
+    SendToWindowManager(xcb_window_t(window.winId()), pszType, data);
 }
 
 // The request's source: a pager, which acts for the user.
@@ -72,7 +83,7 @@ public:
         : m_window(xcb_window_t(window.winId())), m_type(InternAtom(XcbConnection(), kMarker))
     {
         QApplication::instance()->installNativeEventFilter(this);
-        SendClientMessage(window, kMarker, {}, m_window, XCB_EVENT_MASK_NO_EVENT);
+        SendClientMessage(m_window, kMarker, {}, m_window, XCB_EVENT_MASK_NO_EVENT);
     }
     ~MarkerSeen() override { QApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& eventType, void* pMessage, qintptr*) override
@@ -120,6 +131,31 @@ bool WaitForWindowManager(const QWidget& window)
 void AskWindowManagerToMaximise(const QWidget& window, bool bMaximise)
 {
     AskForStates(window, bMaximise, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void AskWindowManagerToMinimise(const QWidget& window)
+{
+    constexpr uint32_t kIconicState = 3;
+    SendToWindowManager(window, "WM_CHANGE_STATE", {kIconicState});
+}
+
+void AskWindowManagerToActivate(const QWidget& window)
+{
+    SendToWindowManager(window, "_NET_ACTIVE_WINDOW", {kFromUser, XCB_CURRENT_TIME, 0});
+}
+
+int WindowManagerDesktops()
+{
+    xcb_connection_t* pConnection = XcbConnection();
+    return pConnection ? int(FirstWord(pConnection, RootWindow(pConnection),
+                                       InternAtom(pConnection, "_NET_NUMBER_OF_DESKTOPS"), 1))
+                       : 1;
+}
+
+void AskWindowManagerForDesktop(int nDesktop)
+{
+    if (xcb_connection_t* pConnection = XcbConnection())
+        SendToWindowManager(RootWindow(pConnection), "_NET_CURRENT_DESKTOP", {uint32_t(nDesktop), XCB_CURRENT_TIME});
 }
 
 bool WindowManagerOffers(const QWidget& window, const char* pszAction)

@@ -15,6 +15,13 @@ bool WindowManagerOffers(const QWidget& window, const char* pszAction);
 bool WindowCarriesState(const QWidget& window, const char* pszState);
 // Rolled up into its title bar (shaded), or down again.
 void AskWindowManagerToShade(const QWidget& window, bool bShade);
+// Minimised (iconified), as its title bar's button does; brought back and activated, as a click on
+// its entry in the task list does.
+void AskWindowManagerToMinimise(const QWidget& window);
+void AskWindowManagerToActivate(const QWidget& window);
+// The number of virtual desktops, and a pager's switch to desktop nDesktop (from 0).
+int WindowManagerDesktops();
+void AskWindowManagerForDesktop(int nDesktop);
 // frame: the window's frame, title bar included, as it is to stand on the screen.
 void AskWindowManagerToPlace(const QWidget& window, const QRect& frame);
 // Returns once the window manager has handled what the program asked of it before the call (a
