@@ -17,6 +17,9 @@ namespace {
 class BlockCommentTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterBlockClasses(); }
+
+    RecordingSurface m_surface;
+    CDC m_dc{m_surface};
 };
 
 std::u16string FaceName(const LOGFONT& lf)
@@ -159,10 +162,9 @@ TEST_F(BlockCommentTest, LinesAreSpreadOverTheBoxHeight)
     };
     for (const auto& row : rows) {
         CBlockComment comment;
-        RecordingSurface surface;
-        CDC dc(surface);
-        Box(comment, row.pszText, row.nLines, row.nHeight).Draw(&dc);
-        EXPECT_EQ(DrawnTexts(surface), row.expected) << "row " << &row - rows;
+        m_surface.Clear();
+        Box(comment, row.pszText, row.nLines, row.nHeight).Draw(&m_dc);
+        EXPECT_EQ(DrawnTexts(m_surface), row.expected) << "row " << &row - rows;
     }
 }
 
@@ -170,27 +172,23 @@ TEST_F(BlockCommentTest, TextIsDrawnInTheBoxFontAndColourOnGrey)
 {
     CBlockComment comment;
     comment.m_crText = RGB(0, 128, 0);
-    RecordingSurface surface;
-    CDC dc(surface);
-    const COLORREF crBkBefore = dc.GetBkColor();
-    Box(comment, u"x", 1, 12).Draw(&dc);
-    ASSERT_EQ(surface.Records().size(), 1u);
-    const DrawState& state = surface.Records()[0].state;
+    const COLORREF crBkBefore = m_dc.GetBkColor();
+    Box(comment, u"x", 1, 12).Draw(&m_dc);
+    ASSERT_EQ(m_surface.Records().size(), 1u);
+    const DrawState& state = m_surface.Records()[0].state;
     EXPECT_EQ(state.crText, RGB(0, 128, 0));
     EXPECT_EQ(state.crBk, RGB(180, 180, 180));
     EXPECT_EQ(std::u16string(state.font.lfFaceName), u"Arial");
-    EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-    EXPECT_EQ(dc.GetBkColor(), crBkBefore);
+    EXPECT_EQ(m_dc.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(m_dc.GetBkColor(), crBkBefore);
 }
 
 TEST_F(BlockCommentTest, SelectedBoxHasRedGripsOnItsCorners)
 {
     CBlockComment comment;
-    RecordingSurface surface;
-    CDC dc(surface);
-    Box(comment, u"x", 1, 12).DrawSelected(&dc);
+    Box(comment, u"x", 1, 12).DrawSelected(&m_dc);
     std::vector<std::pair<int, int>> centres;
-    for (const auto& record : surface.Records()) {
+    for (const auto& record : m_surface.Records()) {
         if (record.kind != RecordingSurface::Kind::Polygon)
             continue;
         ASSERT_EQ(record.points.size(), 4u);

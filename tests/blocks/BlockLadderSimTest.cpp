@@ -107,19 +107,15 @@ protected:
         m_sim.Scan();
     }
 
-    struct Expected {
-        int nK1, nCoil, nInverted, nFollow, nOpposite, nFlag0, nFlag1, nRemote;
-    };
-    void ExpectStates(const Expected& e, const char* pszWhen)
+    // The states of K1, the coil, the inverted output, the make and the break contact on the
+    // coil, the flags they drive and the coil beyond the connector pair.
+    void ExpectStates(const std::vector<int>& expected, const char* pszWhen)
     {
-        EXPECT_EQ(SimDriver::State(m_pK1), e.nK1) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pCoil), e.nCoil) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pInverted), e.nInverted) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pFollow), e.nFollow) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pOpposite), e.nOpposite) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pFlag0), e.nFlag0) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pFlag1), e.nFlag1) << pszWhen;
-        EXPECT_EQ(SimDriver::State(m_pRemote), e.nRemote) << pszWhen;
+        std::vector<int> states;
+        for (CBlockObj* pBlock : std::initializer_list<CBlockObj*>{m_pK1, m_pCoil, m_pInverted, m_pFollow, m_pOpposite,
+                                                                   m_pFlag0, m_pFlag1, m_pRemote})
+            states.push_back(SimDriver::State(pBlock));
+        EXPECT_EQ(states, expected) << pszWhen;
         EXPECT_EQ(SimDriver::State(m_pOpenX), 0) << pszWhen << ": a coil on X is not simulated";
     }
 

@@ -4,6 +4,7 @@
 #include "blocks/BlockClock.h"
 #include "blocks/BlockCounter.h"
 #include "blocks/BlockDelay.h"
+#include "blocks/BlockFactory.h"
 #include "blocks/BlockGenerator.h"
 #include "blocks/BlockIn.h"
 #include "blocks/BlockLadder.h"
@@ -14,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace {
 
 CString FormatOf(CBlockObj& block, const CSimContext* pSim = nullptr)
@@ -21,71 +26,6 @@ CString FormatOf(CBlockObj& block, const CSimContext* pSim = nullptr)
     CString strOut(_T("unchanged"));
     block.FormatTime(pSim, strOut);
     return strOut;
-}
-
-TEST(BlockObjValue, FormatTimeShowsTheRunningTimeInTheTimersBaseAndLeavesOtherClassesAlone)
-{
-    CBlockDPR timer(BT_DPR);
-    timer.m_nParam[TIMER_ON_BASE_PARAM] = 2;
-    EXPECT_EQ(FormatOf(timer), CString(_T("00:00s")));
-    timer.m_dRunTime = 12340.0;
-    EXPECT_EQ(FormatOf(timer), CString(_T("12:34s")));
-    timer.m_nParam[TIMER_ON_BASE_PARAM] = 0;
-    timer.m_dRunTime = 3723000.0;
-    EXPECT_EQ(FormatOf(timer), CString(_T("01:02h")));
-
-    // A referenced setpoint shows the reference's base.
-    CBlockDPR source(BT_DPR);
-    timer.m_pRefBlock[0] = &source;
-    timer.m_nParam[TIMER_ON_REF_UNIT_PARAM] = 2;
-    timer.m_dRunTime = 12340.0;
-    EXPECT_EQ(FormatOf(timer), CString(_T("12:34s")));
-
-    // Other classes leave the text alone.
-    CBlockObj plain(BT_SOFTKEY, 4);
-    EXPECT_EQ(FormatOf(plain), CString(_T("unchanged")));
-    CBlockSW stopwatch(BT_SW);
-    EXPECT_EQ(FormatOf(stopwatch), CString(_T("unchanged")));
-}
-
-TEST(BlockObjValue, FormatTimePicksThePhaseBaseOfEachTimer)
-{
-    CBlockSLS stairs(BT_SLS);
-    stairs.m_nParam[TIMER_ON_BASE_PARAM] = 1;
-    stairs.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;  // the OFF base
-    stairs.m_dRunTime = 1500.0;
-    EXPECT_EQ(FormatOf(stairs), CString(_T("01:50s")));
-
-    CBlockMPLR onOff(BT_MPLR);
-    onOff.m_nParam[TIMER_ON_BASE_PARAM] = 1;
-    onOff.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;
-    onOff.m_dRunTime = 1500.0;
-    EXPECT_EQ(FormatOf(onOff), CString(_T("00:01m"))) << "ON delay running";
-    onOff.m_bTiming = 0;
-    onOff.m_nWork[1] = 1;  // OFF done
-    EXPECT_EQ(FormatOf(onOff), CString(_T("01:50s")));
-
-    CBlockMFS multi(BT_MFS);
-    multi.m_nParam[TIMER_ON_BASE_PARAM] = 1;
-    multi.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;
-    multi.m_dRunTime = 1500.0;
-    const char16_t* expected[] = {u"01:50s", u"00:01m", u"01:50s", u"00:01m", u"01:50s",
-                                  u"00:01m"};
-    for (int nPhase = 0; nPhase <= 5; ++nPhase) {
-        multi.m_nPhase = nPhase;
-        EXPECT_EQ(FormatOf(multi), CString(expected[nPhase])) << nPhase;
-    }
-}
-
-TEST(BlockObjValue, ClockTimersShowTheSimulatedDate)
-{
-    TestDocument active;
-    SYSTEMTIME clock{2024, 3, 2, 5, 8, 7, 6, 0};
-    active.SetClock(clock);
-    CBlockYT yearly(BT_YT);
-    EXPECT_EQ(FormatOf(yearly, &active.Sim()), CString(_T("March 5, 2024")));
-    CBlockWT weekly(BT_WT);
-    EXPECT_EQ(FormatOf(weekly, &active.Sim()), CString(_T("Tuesday, March 5, 2024 8:7:6 AM")));
 }
 
 // The value a plain block reads from pSource; -1 when the reader leaves it unchanged.
@@ -97,55 +37,98 @@ double ValueOf(CBlockObj* pSource)
     return dOut;
 }
 
-TEST(BlockObjValue, GetValueAsDoubleByClassAndTimersInThePhaseBase)
+// One hand-set block state, what FormatTime shows of it (null: not asked) and the value a
+// reader takes from it (null: not asked).
+struct TimeCase {
+    const char* pszName;
+    int nType;
+    std::function<void(CBlockObj&)> setUp;
+    const char16_t* pszFormat;
+    std::optional<double> value;
+};
+
+// A timer's ON base, running time and (when not negative) OFF base.
+std::function<void(CBlockObj&)> Timer(int nOnBase, double dRunTime, int nOffBase = -1)
 {
-    CBlockDPR timer(BT_DPR);
-    timer.m_nParam[TIMER_ON_BASE_PARAM] = 2;
-    timer.m_dRunTime = 1234.0;
-    EXPECT_DOUBLE_EQ(ValueOf(&timer), 123.4);
+    return [=](CBlockObj& b) {
+        b.m_nParam[TIMER_ON_BASE_PARAM] = nOnBase;
+        if (nOffBase >= 0)
+            b.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = nOffBase;
+        b.m_dRunTime = dRunTime;
+    };
+}
 
-    CBlockACOMP comparator(BT_ACOMP);
-    comparator.m_nValue = -250;
-    EXPECT_EQ(ValueOf(&comparator), -250.0);
+CBlockTime& Time(CBlockObj& b) { return dynamic_cast<CBlockTime&>(b); }
 
-    CBlockCOUNTER counter(BT_COUNTER);
-    counter.m_dRunTime = 42.0;
-    EXPECT_EQ(ValueOf(&counter), 42.0);
-
-    CBlockTHTRG trigger(BT_THTRG);
-    trigger.m_nMeasured = 17;
-    EXPECT_EQ(ValueOf(&trigger), 17.0);
-
-    CBlockIn input(BT_IN);  // no value: out unchanged
-    EXPECT_EQ(ValueOf(&input), -1.0);
+// Timers show and give their running time in the base of their phase; other classes leave
+// the text alone, and blocks without a readable value the reader's value.
+TEST(BlockObjValue, FormatTimeAndGetValueAsDoubleByClassAndPhase)
+{
+    static CBlockDPR source(BT_DPR);
+    const auto multi = [](int nPhase) {
+        return [nPhase](CBlockObj& b) { Timer(1, 1500.0, 2)(b); dynamic_cast<CBlockMFS&>(b).m_nPhase = nPhase; };
+    };
+    const TimeCase cases[] = {
+        {"on-delay at 0", BT_DPR, Timer(2, 0.0), u"00:00s", {}},
+        {"on-delay in 1/100 s", BT_DPR, Timer(2, 12340.0), u"12:34s", {}},
+        {"on-delay in hours", BT_DPR, Timer(0, 3723000.0), u"01:02h", {}},
+        {"a referenced setpoint shows the reference's base", BT_DPR,
+         [](CBlockObj& b) { Timer(0, 12340.0)(b); b.m_pRefBlock[0] = &source; b.m_nParam[TIMER_ON_REF_UNIT_PARAM] = 2; },
+         u"12:34s", {}},
+        {"on-delay value", BT_DPR, Timer(2, 1234.0), nullptr, 123.4},
+        {"plain block", BT_SOFTKEY, nullptr, u"unchanged", {}},
+        {"stopwatch", BT_SW, nullptr, u"unchanged", {}},
+        {"stairway in the OFF base", BT_SLS, Timer(1, 1500.0, 2), u"01:50s", {}},
+        {"on/off delay, ON delay running", BT_MPLR, Timer(1, 1500.0, 2), u"00:01m", {}},
+        {"on/off delay, OFF done", BT_MPLR,
+         [](CBlockObj& b) { Timer(1, 1500.0, 2)(b); Time(b).m_bTiming = 0; Time(b).m_nWork[1] = 1; }, u"01:50s", {}},
+        {"multi-function switch phase 0", BT_MFS, multi(0), u"01:50s", {}},
+        {"multi-function switch phase 1", BT_MFS, multi(1), u"00:01m", {}},
+        {"multi-function switch phase 2", BT_MFS, multi(2), u"01:50s", {}},
+        {"multi-function switch phase 3", BT_MFS, multi(3), u"00:01m", {}},
+        {"multi-function switch phase 4", BT_MFS, multi(4), u"01:50s", {}},
+        {"multi-function switch phase 5", BT_MFS, multi(5), u"00:01m", {}},
+        {"comparator", BT_ACOMP, [](CBlockObj& b) { dynamic_cast<CBlockAnalog&>(b).m_nValue = -250; }, nullptr, -250.0},
+        {"counter", BT_COUNTER, [](CBlockObj& b) { b.m_dRunTime = 42.0; }, nullptr, 42.0},
+        {"frequency trigger", BT_THTRG, [](CBlockObj& b) { dynamic_cast<CBlockTHTRG&>(b).m_nMeasured = 17; }, nullptr, 17.0},
+        {"input: no value", BT_IN, nullptr, nullptr, -1.0},
+        {"an analog block without a readable value", BT_PWM,
+         [](CBlockObj& b) { dynamic_cast<CBlockAnalog&>(b).m_nValue = 5; }, nullptr, -1.0},
+        {"on/off delay, input on: the ON base", BT_MPLR,
+         [](CBlockObj& b) { Timer(1, 2000.0, 2)(b); b.m_nPinValue[0] = 1; }, nullptr, 2.0},
+        {"on/off delay, input off: the OFF base", BT_MPLR,
+         [](CBlockObj& b) { Timer(1, 2000.0, 2)(b); b.m_nPinValue[0] = 0; }, nullptr, 200.0},
+        {"wiping relay active, output low: the OFF base", BT_RPR,
+         [](CBlockObj& b) { Timer(1, 3000.0, 2)(b); Time(b).m_bTiming = 1; }, nullptr, 300.0},
+        {"wiping relay active, output high", BT_RPR,
+         [](CBlockObj& b) { Timer(1, 3000.0, 2)(b); Time(b).m_bTiming = 1; b.m_nPinValue[10] = 1; }, nullptr, 3.0},
+        {"no such base: not read past the table", BT_DPR,
+         [](CBlockObj& b) { b.m_nParam[TIMER_ON_BASE_PARAM] = 9; }, nullptr, -1.0},
+    };
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::unique_ptr<CBlockObj> pBlock(CreateBlockForType(c.nType, nullptr, nullptr));
+        if (c.setUp)
+            c.setUp(*pBlock);
+        if (c.pszFormat) {
+            EXPECT_EQ(FormatOf(*pBlock), CString(c.pszFormat));
+        }
+        if (c.value) {
+            EXPECT_EQ(ValueOf(pBlock.get()), *c.value);
+        }
+    }
     EXPECT_EQ(ValueOf(nullptr), -1.0);
+}
 
-    CBlockPWM pwm(BT_PWM);  // an analog block without a readable value
-    pwm.m_nValue = 5;
-    EXPECT_EQ(ValueOf(&pwm), -1.0);
-
-    // Timers are read in the base of their phase.
-    CBlockMPLR onOff(BT_MPLR);
-    onOff.m_nParam[TIMER_ON_BASE_PARAM] = 1;
-    onOff.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;
-    onOff.m_dRunTime = 2000.0;
-    onOff.m_nPinValue[0] = 1;
-    EXPECT_EQ(ValueOf(&onOff), 2.0);
-    onOff.m_nPinValue[0] = 0;
-    EXPECT_EQ(ValueOf(&onOff), 200.0);
-
-    CBlockRPR wiping(BT_RPR);
-    wiping.m_nParam[TIMER_ON_BASE_PARAM] = 1;
-    wiping.m_nParamEx[TIMER_OFF_BASE_PARAMEX] = 2;
-    wiping.m_dRunTime = 3000.0;
-    wiping.m_bTiming = 1;  // active, output low: the OFF base
-    EXPECT_EQ(ValueOf(&wiping), 300.0);
-    wiping.m_nPinValue[10] = 1;
-    EXPECT_EQ(ValueOf(&wiping), 3.0);
-
-    CBlockDPR broken(BT_DPR);
-    broken.m_nParam[TIMER_ON_BASE_PARAM] = 9;  // no such base: not read past the table
-    EXPECT_EQ(ValueOf(&broken), -1.0);
+TEST(BlockObjValue, ClockTimersShowTheSimulatedDate)
+{
+    TestDocument active;
+    SYSTEMTIME clock{2024, 3, 2, 5, 8, 7, 6, 0};
+    active.SetClock(clock);
+    CBlockYT yearly(BT_YT);
+    EXPECT_EQ(FormatOf(yearly, &active.Sim()), CString(_T("March 5, 2024")));
+    CBlockWT weekly(BT_WT);
+    EXPECT_EQ(FormatOf(weekly, &active.Sim()), CString(_T("Tuesday, March 5, 2024 8:7:6 AM")));
 }
 
 TEST(BlockObjValue, GetInputValueTakesTheSourcesWord)

@@ -124,18 +124,10 @@ const PinTextCase kCases[] = {
      },
      {{1, u"Rem=off\n"}, {2, u"B1ms+"}, {3, u"01:02ms"}, {4, u"03:04ms"}}},
     {"StairwayOldUsesFirstTimeBase", BT_SLS, FALSE,
-     [](CBlockObj& b) {
-         Times(b);
-         b.m_nParam[10] = 0;
-         b.m_nParamEx[6] = 1, b.m_nParamEx[5] = 2, b.m_nParamEx[8] = 3, b.m_nParamEx[7] = 4;
-     },
+     [](CBlockObj& b) { Times(b); b.m_nParam[10] = 0; b.m_nParamEx[6] = 1, b.m_nParamEx[5] = 2, b.m_nParamEx[8] = 3, b.m_nParamEx[7] = 4; },
      {{1, u"Rem=off\n"}, {2, u"05:30h+"}, {3, u"01:02h"}, {4, u"03:04h"}}},
     {"MultiFunctionSwitchThirdReferencedInSecondBase", BT_MFS, TRUE,
-     [](CBlockObj& b) {
-         Times(b);
-         Refer(b, 2, Block(9004));
-         b.m_nParamEx[8] = 3, b.m_nParamEx[7] = 4;
-     },
+     [](CBlockObj& b) { Times(b); Refer(b, 2, Block(9004)); b.m_nParamEx[8] = 3, b.m_nParamEx[7] = 4; },
      {{1, u"Rem=off\n"}, {2, u"05:30s+"}, {3, u"01:15m"}, {4, u"B4m"}, {5, u"03:04m"}}},
     {"YearlyTimerNewGeneration", BT_YT, TRUE,
      [](CBlockObj& b) {
@@ -239,11 +231,7 @@ const PinTextCase kCases[] = {
      {{0, u"Rem=off\n"}, {1, u"Gain= 1.00+"}, {2, u"Offset=0"}, {3, u"SP=10"}, {4, u"Mq=B2"},
       {5, u"KC= 0.50"}, {6, u"TI=0:30m"}, {7, u"Dir=-"}, {8, u"Point=0"}}, -1},
     {"PwmOutputDisabled", BT_PWM, TRUE,
-     [](CBlockObj& b) {
-         auto& a = As<CBlockAnalog>(b);
-         Times(a);
-         a.m_nThreshold1 = 0, a.m_nThreshold2 = 1000, a.m_nPwmOpt = 4;
-     },
+     [](CBlockObj& b) { auto& a = As<CBlockAnalog>(b); Times(a); a.m_nThreshold1 = 0, a.m_nThreshold2 = 1000, a.m_nPwmOpt = 4; },
      {{0, u"RangeMax=1000"}, {1, u"RangeMin=0"}, {2, u"Out=Disable+"}, {3, u"05:30s+"}}, 15},
     {"AnalogFilterSampleCount", BT_AFILTER, TRUE, [](CBlockObj& b) { b.m_nParam[10] = 3; }, {{1, u"SN = 64"}}},
     {"MaxMinModeFromAnotherBlock", BT_MAXMIN, TRUE,

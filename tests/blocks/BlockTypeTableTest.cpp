@@ -12,6 +12,7 @@
 #include <ranges>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -204,28 +205,19 @@ TEST(BlockTypeTable, PlacementBytesBelongToPlaceableFunctionBlocks)
 // The kinds the wiring and loop rules read, for a few types of each kind.
 TEST(BlockTypeTable, WiringKindsOfSampleTypes)
 {
-    EXPECT_EQ(int(SourceKindOf(BT_ANALOG_IN)), 0);
-    EXPECT_EQ(int(SourceKindOf(BT_ACONTACT)), 0);
-    EXPECT_EQ(int(SourceKindOf(BT_AMATH)), 1);
-    EXPECT_EQ(int(SourceKindOf(BT_ACOMP)), 2);
-    EXPECT_EQ(int(SourceKindOf(BT_FEMALE)), 3);
-    EXPECT_EQ(int(SourceKindOf(BT_AND)), 4);
-    EXPECT_EQ(int(DestKindOf(BT_AWDOG, 0)), 1);
-    EXPECT_EQ(int(DestKindOf(BT_AWDOG, 1)), 2);
-    EXPECT_EQ(int(DestKindOf(BT_AWDOG, 2)), 0);
-    EXPECT_EQ(int(DestKindOf(BT_PI, 2)), 2);
-    EXPECT_EQ(int(DestKindOf(BT_PI, 3)), 0);
-    EXPECT_EQ(int(DestKindOf(BT_PI, 11)), 0);
-    EXPECT_EQ(int(DestKindOf(BT_AOUT_LAD, 0)), 0);
-    EXPECT_EQ(int(DestKindOf(BT_OUT, 0)), 4);
-    EXPECT_EQ(LoopSourceClass(BT_AND), 0);
-    EXPECT_EQ(LoopSourceClass(BT_FLAG), 1);
-    EXPECT_EQ(LoopSourceClass(BT_ANALOG_FLAG), 2);
-    EXPECT_EQ(LoopSourceClass(BT_IN), 3);
-    EXPECT_EQ(LoopSourceClass(BT_SW), 5);
-    EXPECT_EQ(LoopTargetClass(BT_SW), 0);
-    EXPECT_EQ(LoopTargetClass(BT_QUAD), 4);
-    EXPECT_EQ(LoopTargetClass(BT_IN), 5);
+    const std::pair<int, int> sources[] = {{BT_ANALOG_IN, 0}, {BT_ACONTACT, 0}, {BT_AMATH, 1},
+                                           {BT_ACOMP, 2},     {BT_FEMALE, 3},   {BT_AND, 4}};
+    for (const auto& [nType, nKind] : sources)
+        EXPECT_EQ(int(SourceKindOf(nType)), nKind) << nType;
+    const std::tuple<int, int, int> dests[] = {{BT_AWDOG, 0, 1}, {BT_AWDOG, 1, 2}, {BT_AWDOG, 2, 0},
+                                               {BT_PI, 2, 2},    {BT_PI, 3, 0},    {BT_PI, 11, 0},
+                                               {BT_AOUT_LAD, 0, 0}, {BT_OUT, 0, 4}};
+    for (const auto& [nType, nPin, nKind] : dests)
+        EXPECT_EQ(int(DestKindOf(nType, nPin)), nKind) << nType << " pin " << nPin;
+    for (const auto& [nType, nClass] : {std::pair{BT_AND, 0}, {BT_FLAG, 1}, {BT_ANALOG_FLAG, 2}, {BT_IN, 3}, {BT_SW, 5}})
+        EXPECT_EQ(LoopSourceClass(nType), nClass) << nType;
+    for (const auto& [nType, nClass] : {std::pair{BT_SW, 0}, {BT_QUAD, 4}, {BT_IN, 5}})
+        EXPECT_EQ(LoopTargetClass(nType), nClass) << nType;
 }
 
 }  // namespace

@@ -200,28 +200,13 @@ TEST_F(WidgetTextTest, FieldsSetByHand)
          [](auto& b, auto&) { b.m_nParam[10] = 1; b.m_dRunTime = 5000; b.m_dRemaining = 3000; },
          u"00:00 Minutes(m:s)", u"00:00m"},
         {"remaining time of a running timer", BT_DPR, 50, 2, true,
-         [](auto& b, auto&) {
-             b.m_nParam[10] = 1;
-             b.m_dRunTime = 5000;
-             b.m_dRemaining = 65000;
-             Time(b).m_bTiming = 1;
-         },
+         [](auto& b, auto&) { b.m_nParam[10] = 1; b.m_dRunTime = 5000; b.m_dRemaining = 65000; Time(b).m_bTiming = 1; },
          u"01:05 Minutes(m:s)", u"01:05m"},
         {"on/off delay in its off phase times in the off base", BT_MPLR, 0, 0, true,
-         [](auto& b, auto&) {
-             b.m_nParam[10] = 0;
-             b.m_nParamEx[2] = 2;
-             b.m_dRunTime = 1230;
-             Time(b).m_nWork[0] = 1;
-         },
+         [](auto& b, auto&) { b.m_nParam[10] = 0; b.m_nParamEx[2] = 2; b.m_dRunTime = 1230; Time(b).m_nWork[0] = 1; },
          u"01:23 Seconds(s:1/100s)", u"01:23s"},
         {"on/off delay that has done its off delay stays in the off base", BT_MPLR, 0, 0, true,
-         [](auto& b, auto&) {
-             b.m_nParam[10] = 0;
-             b.m_nParamEx[2] = 2;
-             b.m_dRunTime = 1230;
-             Time(b).m_nWork[1] = 1;
-         },
+         [](auto& b, auto&) { b.m_nParam[10] = 0; b.m_nParamEx[2] = 2; b.m_dRunTime = 1230; Time(b).m_nWork[1] = 1; },
          u"01:23 Seconds(s:1/100s)", u"01:23s"},
         {"pulse relay's phase field is no interval still timed", BT_RPR, 50, 2, true,
          [](auto& b, auto&) {
@@ -241,11 +226,7 @@ TEST_F(WidgetTextTest, FieldsSetByHand)
          },
          u"01:15 Minutes(m:s)", u"01:15m"},
         {"weekly timer's second cam, Monday first", BT_WT, 44, 3, false,
-         [](auto& b, auto&) {
-             Time(b).m_bDay[1][1] = 1;
-             Time(b).m_bDay[1][0] = 1;
-             Time(b).m_bDay[0][2] = 1;
-         },
+         [](auto& b, auto&) { Time(b).m_bDay[1][1] = 1; Time(b).m_bDay[1][0] = 1; Time(b).m_bDay[0][2] = 1; },
          u"M-----S", u"M-----S"},
         {"weekly timer's third cam's off time", BT_WT, 49, 8, false,
          [](auto& b, auto&) { Time(b).m_nOffTime[2][0] = 17; Time(b).m_nOffTime[2][1] = 5; },

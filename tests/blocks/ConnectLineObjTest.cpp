@@ -30,6 +30,8 @@ protected:
     }
 
     TestDocument m_active;
+    RecordingSurface m_surface;
+    CDC m_dc{m_surface};
 };
 
 void SetRoute(CConnectLineObj& line, std::initializer_list<CPoint> points)
@@ -58,11 +60,9 @@ TEST_F(ConnectLineObjTest, NewWireHasSixEmptyJunctionsAndDrawsNoDot)
     EXPECT_EQ(line.m_pStartBlock, nullptr);
 
     SetRoute(line, {{0, 0}, {10, 0}, {10, 20}, {30, 20}, {30, 40}, {50, 40}});
-    RecordingSurface surface;
-    CDC dc(surface);
-    line.Draw(&dc, RGB(0, 0, 255), 0);
-    EXPECT_EQ(CountRecords(surface, RecordingSurface::Kind::Dot), 0u);
-    EXPECT_EQ(CountRecords(surface, RecordingSurface::Kind::Polyline), 5u);
+    line.Draw(&m_dc, RGB(0, 0, 255), 0);
+    EXPECT_EQ(CountRecords(m_surface, RecordingSurface::Kind::Dot), 0u);
+    EXPECT_EQ(CountRecords(m_surface, RecordingSurface::Kind::Polyline), 5u);
 }
 
 TEST_F(ConnectLineObjTest, RecordHoldsTwelveIntsAndTwoPointLists)
@@ -167,12 +167,11 @@ TEST_F(ConnectLineObjTest, PenIsAsWideAsTheWiderEndPinAndOneWithoutEnds)
         line.m_nStartPin = 10;
         line.m_nEndPin = 0;
         EXPECT_EQ(line.GetPenWidth(), c.nWidth);
-        RecordingSurface surface;
-        CDC dc(surface);
-        line.Draw(&dc, RGB(255, 0, 0), 0);
-        ASSERT_FALSE(surface.Records().empty());
-        EXPECT_EQ(surface.Records()[0].state.pen.nWidth, c.nWidth);
-        EXPECT_EQ(surface.Records()[0].state.pen.crColour, RGB(255, 0, 0));
+        m_surface.Clear();
+        line.Draw(&m_dc, RGB(255, 0, 0), 0);
+        ASSERT_FALSE(m_surface.Records().empty());
+        EXPECT_EQ(m_surface.Records()[0].state.pen.nWidth, c.nWidth);
+        EXPECT_EQ(m_surface.Records()[0].state.pen.crColour, RGB(255, 0, 0));
     }
 }
 
@@ -191,11 +190,9 @@ TEST_F(ConnectLineObjTest, JunctionDotsOnlyAtExistingVertices)
     EXPECT_FALSE(line.IsJunction(3));
     EXPECT_FALSE(line.IsJunction(-1));
 
-    RecordingSurface surface;
-    CDC dc(surface);
-    line.Draw(&dc, RGB(0, 0, 255), 0);
+    line.Draw(&m_dc, RGB(0, 0, 255), 0);
     std::vector<POINT> dots;
-    for (const auto& r : surface.Records()) {
+    for (const auto& r : m_surface.Records()) {
         if (r.kind == RecordingSurface::Kind::Dot) {
             dots.push_back(r.points[0]);
             EXPECT_EQ(r.state.pen.nWidth, 8);
@@ -207,9 +204,9 @@ TEST_F(ConnectLineObjTest, JunctionDotsOnlyAtExistingVertices)
     EXPECT_EQ(CPoint(dots[1]), CPoint(10, 10));
 
     line.m_arrVertices.RemoveAll();
-    surface.Clear();
-    line.Draw(&dc, RGB(0, 0, 255), 0);
-    EXPECT_TRUE(surface.Records().empty());
+    m_surface.Clear();
+    line.Draw(&m_dc, RGB(0, 0, 255), 0);
+    EXPECT_TRUE(m_surface.Records().empty());
 }
 
 TEST_F(ConnectLineObjTest, HitTestFindsSegmentsAndTheirOrientation)
