@@ -103,6 +103,12 @@ protected:
         grid.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(point));
         grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointLParam(point));
     }
+    // Entry nIndex of a dialog's combo box chosen as a user chooses it.
+    static void Select(CDialog& dlg, int nComboID, int nIndex)
+    {
+        static_cast<CComboBox*>(dlg.GetDlgItem(nComboID))->SetCurSel(nIndex);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nComboID, CBN_SELCHANGE), 0);
+    }
     static CWidget* WidgetOf(const CObArray& list, int i) { return static_cast<CWidget*>(list.GetAt(i)); }
     bool Refused()
     {
@@ -534,11 +540,6 @@ protected:
         Command(ID_FILE_MSGTEXT_SETTINGS);
         CDialog::SetDialogHook(nullptr);
     }
-    static void SelectSet(CDialog& dlg, int nComboID, int nSet)
-    {
-        static_cast<CComboBox*>(dlg.GetDlgItem(nComboID))->SetCurSel(nSet);
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nComboID, CBN_SELCHANGE), 0);
-    }
     void FillPlanes()
     {
         m_pText->m_strCells1[1][1] = u"\u4e2d";
@@ -593,7 +594,7 @@ TEST_F(MsgTextSetting, ChangingSet2EmptiesOnlyPlane2sWideCellsAndMarksTheDocumen
     Doc().m_undo.SaveState(&Doc());
     Doc().SetModifiedFlag(FALSE);
     m_boxes.QueueAnswer(IDYES);
-    Run([](CDialog& dlg) { SelectSet(dlg, IDC_MTS_CHARSET2, 2); });
+    Run([](CDialog& dlg) { Select(dlg, IDC_MTS_CHARSET2, 2); });
     EXPECT_EQ(Doc().m_nCharSet2, 2);
     EXPECT_EQ(m_pText->m_strCells1[1][1], CString(u"\u4e2d"));
     EXPECT_EQ(m_pText->m_strCells2[2][1], CString());
@@ -615,14 +616,14 @@ TEST_F(MsgTextSetting, ARefusedFieldOrANoLosesNothing)
     m_boxes.QueueAnswer(IDYES);
     // A ticker time off the 100 ms steps is refused before the question; Cancel follows.
     Run([](CDialog& dlg) {
-        SelectSet(dlg, IDC_MTS_CHARSET1, 2);
+        Select(dlg, IDC_MTS_CHARSET1, 2);
         dlg.SetDlgItemText(IDC_MTS_TICKER_CHAR, _T("150"));
     }, {IDOK, IDCANCEL});
     EXPECT_EQ(m_pText->m_strCells1[1][1], CString(u"\u4e2d"));
     EXPECT_EQ(Doc().m_nCharSet1, 0);
     m_boxes.Clear();
     m_boxes.QueueAnswer(IDNO);
-    Run([](CDialog& dlg) { SelectSet(dlg, IDC_MTS_CHARSET1, 1); }, {IDOK, IDCANCEL});
+    Run([](CDialog& dlg) { Select(dlg, IDC_MTS_CHARSET1, 1); }, {IDOK, IDCANCEL});
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text, CString(_T("Some message contents will be removed.\nDo you want to continue?")));
     EXPECT_EQ(m_pText->m_strCells1[1][1], CString(u"\u4e2d"));
@@ -717,12 +718,10 @@ TEST_F(MessageTextPage, TheGraphPickerAndTheIoStatusNameDialog)
                 auto& iosn = static_cast<CIOSN&>(dlg);
                 auto* pItems = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_IOSN_ITEM));
                 // Function block outputs: the AND, not the analog amplifier.
-                static_cast<CComboBox*>(dlg.GetDlgItem(IDC_IOSN_TYPE))->SetCurSel(5);
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IOSN_TYPE, CBN_SELCHANGE), 0);
+                Select(dlg, IDC_IOSN_TYPE, 5);
                 EXPECT_GE(pItems->FindString(-1, strAnd), 0);
                 EXPECT_EQ(pItems->FindString(-1, strAmplifier), CB_ERR);
-                static_cast<CComboBox*>(dlg.GetDlgItem(IDC_IOSN_TYPE))->SetCurSel(0);
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IOSN_TYPE, CBN_SELCHANGE), 0);
+                Select(dlg, IDC_IOSN_TYPE, 0);
                 EXPECT_EQ(pItems->GetCount(), 2);
                 pItems->SetCurSel(1);
                 TypeAt(iosn.m_grid, 1, 1, u"Lo");
@@ -752,10 +751,6 @@ TEST_F(MessageTextPage, InALadderProgramTheIoStatusNamesListFunctionBlocksByNumb
     CBlockObj* pAnd = Block(BT_AND, 300, 100);
     CString strAnd;
     strAnd.Format(_T("B%04d"), pAnd->m_nNumber - NUM_FUNCTION_BLOCK);
-    const auto selectType = [](CDialog& dlg, int nIndex) {
-        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_IOSN_TYPE))->SetCurSel(nIndex);
-        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IOSN_TYPE, CBN_SELCHANGE), 0);
-    };
     std::vector<CString> inputs;
     std::vector<CString> blocks;
     CDialog::SetDialogHook([&](CDialog& dlg) {
@@ -766,9 +761,9 @@ TEST_F(MessageTextPage, InALadderProgramTheIoStatusNamesListFunctionBlocksByNumb
                 pItems->GetLBText(i, texts[std::size_t(i)]);
             return texts;
         };
-        selectType(dlg, 0);
+        Select(dlg, IDC_IOSN_TYPE, 0);
         inputs = entries();
-        selectType(dlg, 5);
+        Select(dlg, IDC_IOSN_TYPE, 5);
         blocks = entries();
         pItems->SetCurSel(pItems->FindString(-1, strAnd));
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -801,11 +796,9 @@ TEST_F(MessageTextPage, ElementsWithoutAWidthOrAnActualValueAreRefused)
             EXPECT_EQ(WidgetCount(page.m_grid), 0);
             // The encoder has no actual value: its bar graph dialog refuses OK.
             m_onDialog = [&](CDialog& dlg) {
-                auto* pBlocks = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_BG_BLOCK));
-                const int nEncoder = pBlocks->FindString(-1, strEncoder);
+                const int nEncoder = static_cast<CComboBox*>(dlg.GetDlgItem(IDC_BG_BLOCK))->FindString(-1, strEncoder);
                 ASSERT_GE(nEncoder, 0);
-                pBlocks->SetCurSel(nEncoder);
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BG_BLOCK, CBN_SELCHANGE), 0);
+                Select(dlg, IDC_BG_BLOCK, nEncoder);
                 m_boxes.Clear();
                 dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 EXPECT_EQ(m_boxes.Boxes().size(), 1u);
