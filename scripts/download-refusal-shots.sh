@@ -6,8 +6,10 @@
 #   then OK: the page's refusal; a good 108 x 64 bitmap typed in and taken;
 # - that bitmap changed since into one of 4 bits a pixel, then PC->Device: the box naming it,
 #   and the information window after the download went on without the logo;
-# - the older line's catalogue with a data log placed from the palette's Profile tab, and
-#   PC->Device: the box naming the data log, and nothing sent.
+# - the older line's catalogue and a data log clicked in the palette's Profile tab: the box
+#   saying the older line lacks it, and nothing placed;
+# - an older diagram that holds blocks of the newer line (a file written before placing refused
+#   them), and PC->Device: the box naming the first such block, and nothing sent.
 # The clicks are screen positions of this window layout.
 #   scripts/download-refusal-shots.sh [build folder] [folder for the pictures]
 set -euo pipefail
@@ -83,16 +85,23 @@ run() {
   stop
 
   # The older catalogue and a data log from the palette's last tab, Profile.
-  start_sim 1188 B100
   start "$work/older.dfb"
   palette_tab 6
-  click 33 103 0.5; click 700 590 0.5
-  xdotool key Escape; xdotool mousemove 900 620; sleep 0.5
+  click 33 103 0.5; click 700 590 1.5
+  shot "$lang-5-data-log-refused"
+  xdotool key Return; sleep 1; xdotool key Escape; xdotool mousemove 900 620; sleep 0.5
+  shot "$lang-6-nothing-placed"
+  stop
+
+  # An older diagram holding blocks of the newer line, sent.
+  start_sim 1188 B100
+  cp "$top/tests/data/golden/fbd-older-catalogue.dfb" "$work/older-with-newer.dfb"
+  start "$work/older-with-newer.dfb"
   configure_port
   xdotool key ctrl+d; sleep 3
-  shot "$lang-5-data-log-named"
+  shot "$lang-7-lacked-block-named"
   xdotool key Return; sleep 2
-  shot "$lang-6-nothing-sent"
+  shot "$lang-8-nothing-sent"
   stop
 }
 
