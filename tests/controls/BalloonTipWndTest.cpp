@@ -35,12 +35,6 @@ protected:
         WindowTest::TearDown();
     }
 
-    // Lets the test clock run and delivers the timers that fell due.
-    void Wait(UINT nMilliseconds)
-    {
-        m_clock.Advance(nMilliseconds);
-        m_thread.PumpPending();
-    }
     MSG Message(CWnd* pWnd, UINT nMessage, CPoint ptClient)
     {
         return MSG{pWnd, nMessage, 0, MAKELPARAM(WORD(ptClient.x), WORD(ptClient.y)), 0, {0, 0}};
@@ -49,8 +43,7 @@ protected:
     // Where the stem of the shown tip ends, on the screen.
     CPoint StemTip() const
     {
-        CRect rect;
-        m_tip.GetWindowRect(rect);
+        const CRect rect = WindowRectOf(m_tip);
         const CSize sizeBox = m_tip.GetBoxSize();
         return rect.TopLeft() + CSize(sizeBox.cx - 12, sizeBox.cy + CBalloonTipWnd::STEM_LENGTH - 10);
     }
@@ -73,9 +66,7 @@ TEST_F(BalloonTipTest, ATextShowsWithItsStemOnThePointAfterTheDelay)
     EXPECT_TRUE(m_tip.IsWindowVisible());
     EXPECT_FALSE(m_tip.IsShowPending());
     EXPECT_EQ(StemTip(), kPoint);
-    CRect rect;
-    m_tip.GetWindowRect(rect);
-    EXPECT_EQ(rect.Size(), m_tip.GetBoxSize() + CSize(0, CBalloonTipWnd::STEM_LENGTH));
+    EXPECT_EQ(WindowRectOf(m_tip).Size(), m_tip.GetBoxSize() + CSize(0, CBalloonTipWnd::STEM_LENGTH));
     EXPECT_EQ(m_tip.GetText(), CString(_T("In1")));
 }
 
@@ -95,23 +86,18 @@ TEST_F(BalloonTipTest, AShowWhileShownWaitsForTheDelayAndAnEmptyTextHidesIt)
 {
     m_tip.Show(_T("In1"), &kPoint);
     Wait(CBalloonTipWnd::SHOW_DELAY);
-    CRect before;
-    m_tip.GetWindowRect(before);
+    const CRect before = WindowRectOf(m_tip);
     const CPoint ptMoved(340, 260);
     ::SetCursorPos(ptMoved.x, ptMoved.y);
     m_tip.Show(_T("Incompatible connectors!"), &ptMoved);
     EXPECT_TRUE(m_tip.IsShowPending());
     Wait(CBalloonTipWnd::SHOW_DELAY - 1);
-    CRect waiting;
-    m_tip.GetWindowRect(waiting);
-    EXPECT_EQ(waiting, before);
+    EXPECT_EQ(WindowRectOf(m_tip), before);
     Wait(1);
     EXPECT_FALSE(m_tip.IsShowPending());
-    CRect after;
-    m_tip.GetWindowRect(after);
     // A longer text grows the box leftwards: the stem stays on the point.
     EXPECT_EQ(StemTip(), ptMoved);
-    EXPECT_GT(after.Width(), before.Width());
+    EXPECT_GT(WindowRectOf(m_tip).Width(), before.Width());
 
     m_tip.Show(CString(), nullptr);
     EXPECT_FALSE(m_tip.IsWindowVisible());

@@ -46,22 +46,19 @@ protected:
 
 TEST_F(BarsTest, BarsAreLaidOutAroundTheClientArea)
 {
-    CRect rectFrame, rectMenu, rectTool, rectStatus, rectClient;
-    MainFrame()->GetClientRect(rectFrame);
-    MainFrame()->GetDlgItem(AFX_IDW_MENU_BAR)->GetWindowRect(rectMenu);
-    m_pToolBar->GetWindowRect(rectTool);
-    m_pStatus->GetWindowRect(rectStatus);
-    MainFrame()->GetMDIClient()->GetWindowRect(rectClient);
+    const CRect rectMenu = WindowRectOf(*MainFrame()->GetDlgItem(AFX_IDW_MENU_BAR));
+    const CRect rectTool = WindowRectOf(*m_pToolBar);
+    const CRect rectStatus = WindowRectOf(*m_pStatus);
+    const CRect rectClient = WindowRectOf(*MainFrame()->GetMDIClient());
     EXPECT_EQ(rectMenu.Height(), CMenuBarWnd::kHeight);
     EXPECT_EQ(rectTool.top, rectMenu.bottom);
     EXPECT_EQ(rectClient.top, rectTool.bottom);
     EXPECT_EQ(rectClient.bottom, rectStatus.top);
     EXPECT_EQ(rectStatus.Height(), CStatusBar::kHeight);
-    EXPECT_EQ(rectStatus.Width(), rectFrame.Width());
+    EXPECT_EQ(rectStatus.Width(), ClientRectOf(*MainFrame()).Width());
 
     MainFrame()->ShowControlBar(m_pToolBar, FALSE, FALSE);
-    MainFrame()->GetMDIClient()->GetWindowRect(rectClient);
-    EXPECT_EQ(rectClient.top, rectMenu.bottom);
+    EXPECT_EQ(WindowRectOf(*MainFrame()->GetMDIClient()).top, rectMenu.bottom);
     EXPECT_TRUE(Command(ID_VIEW_TOOLBAR));
     EXPECT_TRUE(m_pToolBar->IsVisible());
 }
@@ -135,11 +132,10 @@ TEST_F(BarsTest, HiddenButtonsTakeNoRoomAndPanesKeepTheirInfo)
     EXPECT_EQ(nID, ID_INDICATOR_CAPS);
     EXPECT_EQ(nStyle, SBPS_DISABLED);
     EXPECT_EQ(cx, 60);
-    CRect rectPane, rectBar;
+    CRect rectPane;
     m_pStatus->GetItemRect(2, rectPane);
-    m_pStatus->GetClientRect(rectBar);
     EXPECT_EQ(rectPane.Width(), 60 + 8);
-    EXPECT_LE(rectPane.right, rectBar.right);
+    EXPECT_LE(rectPane.right, ClientRectOf(*m_pStatus).right);
     EXPECT_TRUE(m_pStatus->SetPaneText(0, _T("Ready")));
     EXPECT_EQ(m_pStatus->GetPaneText(0), _T("Ready"));
     EXPECT_FALSE(m_pStatus->SetPaneText(3, _T("none")));

@@ -54,24 +54,20 @@ TEST_F(MDIArrangeCommand, TileAndCascadePlaceTheDocumentsAndActivationKeepsThem)
     Command(ID_FILE_NEW);
     CMDIChildWnd* pSecond = MainFrame()->MDIGetActive();
     ASSERT_TRUE(pFirst && pSecond && pFirst != pSecond);
-    CRect rcClient;
-    MainFrame()->GetMDIClient()->GetClientRect(rcClient);
+    const CRect rcClient = ClientRectOf(*MainFrame()->GetMDIClient());
 
     Command(ID_WINDOW_TILE_HORZ);
     for (CMDIChildWnd* pChild : {pFirst, pSecond}) {
         EXPECT_FALSE(pChild->IsZoomed());
         EXPECT_TRUE(pChild->IsWindowVisible());
     }
-    CRect rcFirst, rcSecond;
-    pFirst->GetWindowRect(rcFirst);
-    pSecond->GetWindowRect(rcSecond);
+    CRect rcFirst = WindowRectOf(*pFirst);
+    CRect rcSecond = WindowRectOf(*pSecond);
     EXPECT_EQ(rcFirst.Width(), rcClient.Width());
     EXPECT_EQ(rcFirst.Height() + rcSecond.Height(), rcClient.Height());
     EXPECT_EQ(rcSecond.bottom, rcFirst.top) << "the active document takes the first tile";
     // The view lies below the caption, inside the border.
-    CRect rcView;
-    pFirst->GetActiveView()->GetWindowRect(rcView);
-    EXPECT_EQ(rcView.top, rcFirst.top + CMDIChildWnd::kCaptionHeight);
+    EXPECT_EQ(WindowRectOf(*pFirst->GetActiveView()).top, rcFirst.top + CMDIChildWnd::kCaptionHeight);
 
     // A press in the other document activates it where it stands.
     CView* pFirstView = pFirst->GetActiveView();
@@ -79,45 +75,37 @@ TEST_F(MDIArrangeCommand, TileAndCascadePlaceTheDocumentsAndActivationKeepsThem)
     m_pApp->RouteMessage(msg);
     EXPECT_EQ(MainFrame()->MDIGetActive(), pFirst);
     EXPECT_FALSE(pFirst->IsZoomed());
-    CRect rcNow;
-    pFirst->GetWindowRect(rcNow);
-    EXPECT_EQ(rcNow, rcFirst);
+    EXPECT_EQ(WindowRectOf(*pFirst), rcFirst);
 
     Command(ID_WINDOW_CASCADE);
-    pFirst->GetWindowRect(rcFirst);
-    pSecond->GetWindowRect(rcSecond);
+    rcFirst = WindowRectOf(*pFirst);
+    rcSecond = WindowRectOf(*pSecond);
     EXPECT_EQ(rcFirst.TopLeft() - rcSecond.TopLeft(), CSize(23, 23)) << "the active one in front, last";
     EXPECT_EQ(MainFrame()->GetMDIChildren().front(), pFirst);
 
     // Its caption drags it, never out of reach above the client area.
-    pFirst->GetWindowRect(rcFirst);
     pFirst->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(CPoint(40, 5)));
     pFirst->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(CPoint(70, 15)));
-    pFirst->GetWindowRect(rcNow);
-    EXPECT_EQ(rcNow.TopLeft(), rcFirst.TopLeft() + CSize(30, 10));
+    EXPECT_EQ(WindowRectOf(*pFirst).TopLeft(), rcFirst.TopLeft() + CSize(30, 10));
     pFirst->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakePointLParam(CPoint(40, -500)));
     pFirst->SendMessage(WM_LBUTTONUP, 0, MakePointLParam(CPoint(40, -500)));
-    pFirst->GetWindowRect(rcNow);
     CPoint ptOrigin(0, 0);
     MainFrame()->GetMDIClient()->ClientToScreen(&ptOrigin);
-    EXPECT_EQ(rcNow.top, ptOrigin.y);
+    EXPECT_EQ(WindowRectOf(*pFirst).top, ptOrigin.y);
 
     // Closing the active one leaves the other where it stands.
     Command(ID_WINDOW_TILE_HORZ);
-    pSecond->GetWindowRect(rcSecond);
+    rcSecond = WindowRectOf(*pSecond);
     pFirst->SendMessage(WM_CLOSE);
     ASSERT_EQ(MainFrame()->MDIGetActive(), pSecond);
     EXPECT_FALSE(pSecond->IsZoomed());
-    pSecond->GetWindowRect(rcNow);
-    EXPECT_EQ(rcNow, rcSecond);
+    EXPECT_EQ(WindowRectOf(*pSecond), rcSecond);
     pFirst = pSecond;
 
     // A double click on the caption maximises it again.
     pFirst->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointLParam(CPoint(40, 5)));
     EXPECT_TRUE(pFirst->IsZoomed());
-    pFirst->GetActiveView()->GetWindowRect(rcView);
-    pFirst->GetWindowRect(rcNow);
-    EXPECT_EQ(rcView.top, rcNow.top);
+    EXPECT_EQ(WindowRectOf(*pFirst->GetActiveView()).top, WindowRectOf(*pFirst).top);
 }
 
 }  // namespace

@@ -106,8 +106,7 @@ TEST_F(FrameworkTest, ScrollViewKeepsItsPositionInRange)
     pView->MoveWindow(0, 0, 200, 100);
     pView->SetScrollSizes(MM_TEXT, CSize(1000, 500));
     // The scroll bars the document needs take their room from the client area.
-    CRect rectClient;
-    pView->GetClientRect(rectClient);
+    const CRect rectClient = ClientRectOf(*pView);
     int nMapMode = 0;
     CSize total, page, line;
     pView->GetDeviceScrollSizes(nMapMode, total, page, line);

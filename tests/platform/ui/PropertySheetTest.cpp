@@ -115,9 +115,8 @@ TEST_F(PropertySheetTest, OpensCentredOverItsOwnerAndOnTheScreen)
 {
     m_main.MoveWindow(200, 100, 600, 500);
     ASSERT_TRUE(m_sheet.Create(&m_main));
-    CRect rcMain, rcSheet;
-    m_main.GetWindowRect(rcMain);
-    m_sheet.GetWindowRect(rcSheet);
+    const CRect rcMain = WindowRectOf(m_main);
+    CRect rcSheet = WindowRectOf(m_sheet);
     EXPECT_LE(std::abs(rcSheet.CenterPoint().x - rcMain.CenterPoint().x), 1);
     EXPECT_LE(std::abs(rcSheet.CenterPoint().y - rcMain.CenterPoint().y), 1);
     m_sheet.DestroyWindow();
@@ -125,9 +124,8 @@ TEST_F(PropertySheetTest, OpensCentredOverItsOwnerAndOnTheScreen)
     // An owner partly off the screen still gives a sheet that lies wholly on it.
     m_main.MoveWindow(-900, -700, 1000, 800);
     ASSERT_TRUE(m_sheet.Create(&m_main));
-    m_sheet.GetWindowRect(rcSheet);
-    EXPECT_GE(rcSheet.left, 0);
-    EXPECT_GE(rcSheet.top, 0);
+    EXPECT_GE(WindowRectOf(m_sheet).left, 0);
+    EXPECT_GE(WindowRectOf(m_sheet).top, 0);
 }
 
 TEST_F(PropertySheetTest, ASwitchIsRefusedWhileThePageHoldsABadValue)

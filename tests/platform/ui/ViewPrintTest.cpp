@@ -373,8 +373,7 @@ TEST_F(ViewPrintTest, AResizedPreviewDrawsItsPageAtTheNewSize)
     CDialog::SetDialogHook([&](CDialog& dlg) {
         const CPreviewPage& page = static_cast<CPrintPreviewDlg&>(dlg).GetPageArea();
         sizes.push_back(page.GetPictureSize());
-        CRect rcWindow;
-        dlg.GetWindowRect(rcWindow);
+        const CRect rcWindow = WindowRectOf(dlg);
         dlg.MoveWindow(rcWindow.left, rcWindow.top, rcWindow.Width() * 2, rcWindow.Height() * 2);
         sizes.push_back(page.GetPictureSize());
         dlg.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

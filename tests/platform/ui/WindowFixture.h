@@ -30,6 +30,12 @@ protected:
         CMessageQueue::Get().SetTickSource(nullptr);
         AfxResetKeyState();
     }
+    // Lets the test clock run and delivers the timers that fell due: how many messages came.
+    int Wait(UINT nMilliseconds)
+    {
+        m_clock.Advance(nMilliseconds);
+        return m_thread.PumpPending();
+    }
     // A key-down as the backend delivers it, through the thread's filters: whether one took it.
     BOOL KeyDown(CWnd* pTarget, UINT nVirtKey)
     {
@@ -51,4 +57,19 @@ inline CString WindowText(const CWnd& wnd)
     CString str;
     wnd.GetWindowText(str);
     return str;
+}
+
+// The window's rectangle on the screen, and its client area.
+inline CRect WindowRectOf(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(rect);
+    return rect;
+}
+
+inline CRect ClientRectOf(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(rect);
+    return rect;
 }

@@ -32,13 +32,6 @@ SCROLLINFO InfoOf(const CWnd& wnd, int nBar)
     return info;
 }
 
-CSize ClientSize(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(rect);
-    return rect.Size();
-}
-
 class WndScrollTest : public WindowTest {
 protected:
     void SetUp() override
@@ -52,11 +45,11 @@ protected:
 
 TEST_F(WndScrollTest, RangeThatNeedsTheBarShowsItAndTakesItsRoomFromTheClient)
 {
-    EXPECT_EQ(ClientSize(m_wnd), CSize(200, 100));
+    EXPECT_EQ(ClientRectOf(m_wnd).Size(), CSize(200, 100));
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 999, 100, 50, 0};
     EXPECT_EQ(m_wnd.SetScrollInfo(SB_VERT, &info), 50);
     EXPECT_TRUE(m_wnd.GetStyle() & WS_VSCROLL);
-    EXPECT_EQ(ClientSize(m_wnd), CSize(200 - kScrollBarThickness, 100));
+    EXPECT_EQ(ClientRectOf(m_wnd).Size(), CSize(200 - kScrollBarThickness, 100));
     ASSERT_FALSE(m_wnd.m_sizes.empty());
     EXPECT_EQ(m_wnd.m_sizes.back(), CSize(200 - kScrollBarThickness, 100));
 
@@ -69,7 +62,7 @@ TEST_F(WndScrollTest, RangeThatNeedsTheBarShowsItAndTakesItsRoomFromTheClient)
     // A range that fits one page hides the bar and gives the room back.
     m_wnd.SetScrollRange(SB_VERT, 0, 50);
     EXPECT_FALSE(m_wnd.GetStyle() & WS_VSCROLL);
-    EXPECT_EQ(ClientSize(m_wnd), CSize(200, 100));
+    EXPECT_EQ(ClientRectOf(m_wnd).Size(), CSize(200, 100));
     EXPECT_EQ(m_wnd.m_sizes.back(), CSize(200, 100));
 }
 
@@ -100,13 +93,13 @@ TEST_F(WndScrollTest, PositionStaysWithinTheLastPage)
 TEST_F(WndScrollTest, DisableNoScrollKeepsAShownBar)
 {
     m_wnd.ShowScrollBar(SB_BOTH);
-    EXPECT_EQ(ClientSize(m_wnd), CSize(200 - kScrollBarThickness, 100 - kScrollBarThickness));
+    EXPECT_EQ(ClientRectOf(m_wnd).Size(), CSize(200 - kScrollBarThickness, 100 - kScrollBarThickness));
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, 10, 50,
                        0, 0};
     m_wnd.SetScrollInfo(SB_HORZ, &info);
     EXPECT_TRUE(m_wnd.GetStyle() & WS_HSCROLL);
     m_wnd.ShowScrollBar(SB_BOTH, FALSE);
-    EXPECT_EQ(ClientSize(m_wnd), CSize(200, 100));
+    EXPECT_EQ(ClientRectOf(m_wnd).Size(), CSize(200, 100));
     // Bars other than the window's own are not this window's to set.
     EXPECT_FALSE(m_wnd.GetScrollInfo(SB_CTL, &info));
     EXPECT_EQ(m_wnd.SetScrollInfo(SB_BOTH, &info), 0);
@@ -129,7 +122,7 @@ TEST_F(ScrollViewBarsTest, LargeDocumentShowsBothBarsWithRangePageAndPosition)
     EXPECT_TRUE(m_view.GetStyle() & WS_HSCROLL);
     EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
     const CSize client(300 - kScrollBarThickness, 200 - kScrollBarThickness);
-    EXPECT_EQ(ClientSize(m_view), client);
+    EXPECT_EQ(ClientRectOf(m_view).Size(), client);
     EXPECT_EQ(m_view.GetScrollLimit(), CSize(1000 - client.cx, 800 - client.cy));
 
     const SCROLLINFO horz = InfoOf(m_view, SB_HORZ);
@@ -165,7 +158,7 @@ TEST_F(ScrollViewBarsTest, BarsFollowWhatTheDocumentNeeds)
         m_view.SetScrollSizes(MM_TEXT, c.total);
         EXPECT_EQ((m_view.GetStyle() & WS_HSCROLL) != 0, c.bHorz) << c.total.cx << "x" << c.total.cy;
         EXPECT_EQ((m_view.GetStyle() & WS_VSCROLL) != 0, c.bVert) << c.total.cx << "x" << c.total.cy;
-        EXPECT_EQ(ClientSize(m_view), CSize(300 - (c.bVert ? kScrollBarThickness : 0),
+        EXPECT_EQ(ClientRectOf(m_view).Size(), CSize(300 - (c.bVert ? kScrollBarThickness : 0),
                                             200 - (c.bHorz ? kScrollBarThickness : 0)));
     }
 }

@@ -125,8 +125,7 @@ TEST_F(WndTest, MessagesForADestroyedWindowAreDropped)
     pWnd->SetTimer(5, 10, nullptr);
     pWnd->DestroyWindow();
     g_events.clear();
-    m_clock.Advance(100);
-    EXPECT_EQ(m_thread.PumpPending(), 0);
+    EXPECT_EQ(Wait(100), 0);
     EXPECT_TRUE(g_events.empty());
 }
 
@@ -165,18 +164,14 @@ TEST_F(WndTest, CoordinatesMapThroughNestedWindowsAndBorders)
                                 CRect(10, 20, 210, 220), &top, 1));
     ASSERT_TRUE(inner.Create(nullptr, nullptr, WS_CHILD | WS_BORDER, CRect(5, 6, 55, 66), &middle, 2));
 
-    CRect rectClient;
-    inner.GetClientRect(rectClient);
-    EXPECT_EQ(rectClient, CRect(0, 0, 48, 58));
+    EXPECT_EQ(ClientRectOf(inner), CRect(0, 0, 48, 58));
     // Screen: top (100,200) + middle (10,20) + its edge 2 + inner (5,6) + its border 1.
     CPoint pt(0, 0);
     inner.ClientToScreen(&pt);
     EXPECT_EQ(pt, CPoint(118, 229));
     inner.ScreenToClient(&pt);
     EXPECT_EQ(pt, CPoint(0, 0));
-    CRect rectWindow;
-    inner.GetWindowRect(rectWindow);
-    EXPECT_EQ(rectWindow, CRect(117, 228, 167, 288));
+    EXPECT_EQ(WindowRectOf(inner), CRect(117, 228, 167, 288));
     CPoint mapped(3, 4);
     inner.MapWindowPoints(&top, &mapped, 1);
     EXPECT_EQ(mapped, CPoint(21, 33));
@@ -282,16 +277,12 @@ TEST_F(WndTest, TimersFireOnTheTestClockOncePerPeriod)
     ASSERT_TRUE(wnd.Create(nullptr, nullptr, WS_OVERLAPPED, kRect, nullptr, 0));
     EXPECT_EQ(wnd.SetTimer(2, 100, nullptr), 2u);
     EXPECT_EQ(wnd.SetTimer(258, 250, nullptr), 258u);
-    m_clock.Advance(99);
-    EXPECT_EQ(m_thread.PumpPending(), 0);
-    m_clock.Advance(1);
-    m_thread.PumpPending();
-    m_clock.Advance(400);   // late: still one message per timer
-    m_thread.PumpPending();
+    EXPECT_EQ(Wait(99), 0);
+    Wait(1);
+    Wait(400);   // late: still one message per timer
     EXPECT_TRUE(wnd.KillTimer(2));
     EXPECT_FALSE(wnd.KillTimer(2));
-    m_clock.Advance(1000);
-    m_thread.PumpPending();
+    Wait(1000);
     EXPECT_EQ(g_events, (EventLog{"w:timer:2", "w:timer:2", "w:timer:258", "w:timer:258"}));
 }
 
