@@ -10,7 +10,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/PrintInfo.h"
-#include "platform/ui/WindowFixture.h"
+#include "platform/ui/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -109,22 +109,7 @@ std::vector<RecordingSurface::Record> Drawn(CGridCtrl& grid)
     return surface.Records();
 }
 
-class GridCtrlTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        m_host.CreateEx(0, _T("Host"), _T("host"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 400),
-                        nullptr, 0);
-    }
-    void TearDown() override
-    {
-        m_host.DestroyWindow();
-        WindowTest::TearDown();
-    }
-
-    CGridOwner m_host;
-};
+using GridCtrlTest = OwnedControlsTest<CGridOwner>;
 
 TEST_F(GridCtrlTest, FewerRowsThanFixedLowerTheFixedCount)
 {
@@ -146,7 +131,7 @@ TEST_F(GridCtrlTest, ReorderMovesARowJustAfterTheTarget)
 TEST_F(GridCtrlTest, HeaderDividersSizeColumnsAndRowsWithTheirCursors)
 {
     CGridCtrl table(4, 4, 1, 1);
-    ASSERT_TRUE(table.Create(CRect(0, 0, 300, 200), &m_host, 1002));
+    ASSERT_TRUE(table.Create(CRect(0, 0, 300, 200), &m_owner, 1002));
     SizeCells(table, 4, 4, 20, 40);
     // The divider between columns 1 and 2 lies at x = 79 in the header row.
     table.SendMessage(WM_MOUSEMOVE, 0, MakePointLParam(CPoint(79, 5)));
@@ -173,7 +158,7 @@ TEST_F(GridCtrlTest, HeaderDividersSizeColumnsAndRowsWithTheirCursors)
 TEST_F(GridCtrlTest, DraggingASelectionBelowTheWindowScrollsAndExtendsIt)
 {
     CGridCtrl tall(30, 4, 1, 1);
-    ASSERT_TRUE(tall.Create(CRect(0, 0, 200, 100), &m_host, 1001));
+    ASSERT_TRUE(tall.Create(CRect(0, 0, 200, 100), &m_owner, 1001));
     SizeCells(tall, 30, 4, 20, 40);
     tall.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(CPoint(50, 30)));
     const int nLastVisible = tall.GetVisibleNonFixedCellRange().nMaxRow;
@@ -197,7 +182,7 @@ TEST_F(GridCtrlTest, TheDragImageIsTheFocusCellWithItsHotSpotAtTheCorner)
     grid.SetFocusCell(CCellID(2, 2));
     EXPECT_EQ(grid.CreateDragImage(&ptHotSpot), nullptr);  // no window yet
 
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1000));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1000));
     grid.SetColumnWidth(2, 37);
     grid.SetRowHeight(2, 21);
     grid.SetItemText(2, 2, _T("X"));
@@ -243,13 +228,13 @@ TEST_F(GridCtrlTest, TakingOverADialogControlKeepsTheCellFont)
 {
     CWnd placeholder;
     ASSERT_TRUE(placeholder.CreateEx(0, _T("Static"), _T(""), WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 100),
-                                     &m_host, 1123));
+                                     &m_owner, 1123));
     CGridCtrl grid(5, 13, 1, 1);
     LOGFONT lf = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
     lf.lfHeight = 17;
     grid.SetCellFont(lf);
-    ASSERT_TRUE(grid.SubclassDlgItem(1123, &m_host));
-    EXPECT_EQ(m_host.GetDlgItem(1123), &grid);
+    ASSERT_TRUE(grid.SubclassDlgItem(1123, &m_owner));
+    EXPECT_EQ(m_owner.GetDlgItem(1123), &grid);
     EXPECT_NE(grid.GetExStyle() & WS_EX_CLIENTEDGE, 0u);
     EXPECT_EQ(grid.GetDefaultCell(FALSE, FALSE)->GetFont()->lfHeight, 17);
     EXPECT_EQ(grid.GetDefaultCell(TRUE, TRUE)->GetFont()->lfHeight, 17);
@@ -259,7 +244,7 @@ TEST_F(GridCtrlTest, TakingOverADialogControlKeepsTheCellFont)
 TEST_F(GridCtrlTest, VirtualModeAsksForTextsInTheRowOrder)
 {
     CGridCtrl grid;
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1003));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1003));
     grid.SetVirtualMode(TRUE);
     grid.SetRowCount(4);
     grid.SetColumnCount(2);
@@ -348,7 +333,7 @@ TEST_F(GridCtrlTest, SetItemTakesTheFieldsItsMaskNames)
 TEST_F(GridCtrlTest, RangeRectsFixedRangeAndInvalidationFollowTheScrolledView)
 {
     CGridCtrl grid(20, 6, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &m_host, 1004));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &m_owner, 1004));
     SizeCells(grid, 20, 6, 20, 40);
     CRect rect;
     ASSERT_TRUE(grid.GetCellRangeRect(CCellRange(1, 1, 2, 2), &rect));
@@ -377,7 +362,7 @@ TEST_F(GridCtrlTest, RangeRectsFixedRangeAndInvalidationFollowTheScrolledView)
 TEST_F(GridCtrlTest, SizingToContentsAndExpandingToTheClientArea)
 {
     CGridCtrl grid(3, 4, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 301, 200), &m_host, 1005));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 301, 200), &m_owner, 1005));
     grid.SetItemText(1, 1, _T("a text far longer than the others"));
     grid.SetItemText(2, 2, _T("x"));
     LOGFONT lf = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
@@ -392,8 +377,7 @@ TEST_F(GridCtrlTest, SizingToContentsAndExpandingToTheClientArea)
     for (int r = 0; r < 3; ++r)
         grid.SetRowHeight(r, 10);
     grid.ExpandToFit();
-    CRect client;
-    grid.GetClientRect(&client);
+    const CRect client = ClientRectOf(grid);
     EXPECT_EQ(grid.GetVirtualWidth(), client.Width());
     EXPECT_EQ(grid.GetVirtualHeight(), client.Height());
     EXPECT_EQ(grid.GetColumnWidth(0), 10);
@@ -461,7 +445,7 @@ TEST_F(GridCtrlTest, SortingByTextNumbersAndTheOtherWayRound)
 TEST_F(GridCtrlTest, SettingTheSortColumnRedrawsBothHeaders)
 {
     CGridCtrl grid(3, 4, 1, 0);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1006));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1006));
     SizeCells(grid, 1, 4, 20, 40);
     grid.SetSortColumn(1);
     grid.Validate();
@@ -494,7 +478,7 @@ TEST_F(GridCtrlTest, ModifiedMarksPrintMarginsAndClickedPoints)
 TEST_F(GridCtrlTest, DraggingAHeaderOntoAnotherMovesItsColumn)
 {
     CGridCtrl grid(3, 5, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), &m_host, 1007));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 200), &m_owner, 1007));
     for (int c = 0; c < 5; ++c) {
         grid.SetColumnWidth(c, 40 + c);
         grid.SetItemText(1, c, CString(WCHAR('a' + c)));
@@ -549,7 +533,7 @@ TEST_F(GridCtrlTest, ASystemColourChangeReachesOnlyTheColoursThatWereTheSystems)
     const COLORREF crWindow = GetSysColor(COLOR_WINDOW);
     const COLORREF crShadow = GetSysColor(COLOR_3DSHADOW);
     CGridCtrl grid(3, 3, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1009));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1009));
     grid.GetDefaultCell(TRUE, FALSE)->SetTextClr(RGB(1, 2, 3));  // the owner's own colour
     const auto backgroundIs = [&](COLORREF crFill) {
         for (const auto& record : Drawn(grid))
@@ -582,7 +566,7 @@ TEST_F(GridCtrlTest, TheMouseOverCellsReleasesInOrderAndCursors)
     grid.SetColumnCount(4);
     grid.SetFixedRowCount(1);
     grid.SetFixedColumnCount(1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1008));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1008));
     SizeCells(grid, 4, 4, 20, 40);
     CHoverCell::s_nOver = 0;
     CHoverCell::s_clicks.clear();
@@ -597,19 +581,19 @@ TEST_F(GridCtrlTest, TheMouseOverCellsReleasesInOrderAndCursors)
     EXPECT_EQ(GetCursor(), AfxLoadStandardCursor(IDC_HAND));
 
     auto click = [&](CPoint point) {
-        m_host.m_codes.clear();
+        m_owner.m_codes.clear();
         grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(point));
         grid.SendMessage(WM_LBUTTONUP, 0, MakePointLParam(point));
     };
     click(CPoint(60, 50));
-    EXPECT_EQ(m_host.m_codes, (std::vector<int>{GVN_SELCHANGING, GVN_SELCHANGED, GVN_CLICK}));
+    EXPECT_EQ(m_owner.m_codes, (std::vector<int>{GVN_SELCHANGING, GVN_SELCHANGED, GVN_CLICK}));
     EXPECT_EQ(CHoverCell::s_clicks, (std::vector<CPoint>{CPoint(20, 10)}));
     // A release on the selection without moving ends the selection; it starts again at the
     // clicked cell, which keeps the focus.
     grid.m_bAllowDragAndDrop = TRUE;
     grid.SetSelectedRange(CCellRange(1, 1, 2, 2));
     click(CPoint(60, 50));
-    EXPECT_EQ(m_host.m_codes, (std::vector<int>{GVN_CLICK, GVN_SELCHANGING, GVN_SELCHANGED}));
+    EXPECT_EQ(m_owner.m_codes, (std::vector<int>{GVN_CLICK, GVN_SELCHANGING, GVN_SELCHANGED}));
     EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(2, 1, 2, 1));
     EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1));
 
@@ -626,7 +610,7 @@ TEST_F(GridCtrlTest, TheMouseOverCellsReleasesInOrderAndCursors)
 TEST_F(GridCtrlTest, SizingDrawsATrackingLineAndSizesOnlyWhenMoved)
 {
     CGridCtrl grid(4, 4, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1009));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1009));
     SizeCells(grid, 4, 4, 20, 40);
     auto trackingLineAt = [&](int x) {
         for (const auto& record : Drawn(grid))
@@ -659,7 +643,7 @@ TEST_F(GridCtrlTest, SizingDrawsATrackingLineAndSizesOnlyWhenMoved)
 TEST_F(GridCtrlTest, CellsAndWideCellsDrawInArialUnlessTheOwnerSaysOtherwise)
 {
     CGridCtrl grid(2, 4);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1010));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1010));
     const LOGFONT* pFont = grid.GetDefaultCell(FALSE, FALSE)->GetFont();
     EXPECT_EQ(std::u16string(pFont->lfFaceName), u"Arial");
     EXPECT_EQ(pFont->lfHeight, 24);
@@ -682,7 +666,7 @@ TEST_F(GridCtrlTest, CellsAndWideCellsDrawInArialUnlessTheOwnerSaysOtherwise)
 TEST_F(GridCtrlTest, TitleTipsShowCutTextsInTheTipColours)
 {
     CGridCtrl grid(3, 3, 1, 1);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1011));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1011));
     SizeCells(grid, 3, 3, 30, 40);
     grid.SetItemText(1, 1, _T("a text far wider than its cell"));
     grid.SetItemFgColour(1, 1, RGB(0, 0, 200));
@@ -713,7 +697,7 @@ TEST_F(GridCtrlTest, AWheelNotchScrollsTheDesktopsRows)
     AfxSetWindowBackend(&desktop);
     CGridCtrl grid(30, 2, 1, 1);
     AfxSetWindowBackend(nullptr);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &m_host, 1012));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &m_owner, 1012));
     CMessageQueue::Get().Reset();
     grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
     int nLines = 0;
@@ -728,7 +712,7 @@ TEST_F(GridCtrlTest, AWheelNotchScrollsTheDesktopsRows)
 TEST_F(GridCtrlTest, ACellImageGoesBeforeTheTextAndIntoTheExtent)
 {
     CGridCtrl grid(2, 2);
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_host, 1013));
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &m_owner, 1013));
     grid.SetColumnWidth(1, 100);
     grid.SetRowHeight(1, 30);
     grid.SetItemText(1, 1, _T("A"));

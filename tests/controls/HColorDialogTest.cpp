@@ -2,21 +2,14 @@
 #include "controls/HColorDialog.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/WindowFixture.h"
+#include "platform/ui/DialogTestSupport.h"
 #include "support/QtTestInput.h"
 
 #include <utility>
 
 namespace {
 
-class HColorDialogTest : public WindowTest {
-protected:
-    void TearDown() override
-    {
-        CDialog::SetDialogHook(nullptr);
-        WindowTest::TearDown();
-    }
-};
+using HColorDialogTest = WindowTest;
 
 // Without a caption of the caller's the dialog keeps its own title.
 TEST_F(HColorDialogTest, ShowsTheCallersCaptionAndReturnsTheChosenColour)
@@ -25,12 +18,13 @@ TEST_F(HColorDialogTest, ShowsTheCallersCaptionAndReturnsTheChosenColour)
                                              std::pair("", "Color")}) {
         CHColorDialog dlg(CString::FromUtf8(pszGiven), RGB(0, 0, 255), CC_RGBINIT);
         CString strCaption;
-        CDialog::SetDialogHook([&](CDialog& d) {
-            d.GetWindowText(strCaption);
-            d.SetDlgItemText(int(IDC_COLOR_GREEN), _T("64"));
-            d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
-        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(RunModal(dlg,
+                           [&](CDialog& d) {
+                               d.GetWindowText(strCaption);
+                               d.SetDlgItemText(int(IDC_COLOR_GREEN), _T("64"));
+                               d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                           }),
+                  IDOK);
         EXPECT_EQ(strCaption.ToUtf8(), pszShown);
         EXPECT_EQ(dlg.GetColor(), RGB(0, 64, 255));
     }

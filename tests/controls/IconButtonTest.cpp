@@ -7,30 +7,17 @@
 #include "controls/ResizableDialogLayout.h"
 
 #include "platform/ui/KeyState.h"
-#include "platform/ui/WindowFixture.h"
+#include "platform/ui/DialogTestSupport.h"
 #include "support/QtTestInput.h"
 
 namespace {
 
-class IconButtonTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ASSERT_TRUE(m_parent.Create(nullptr, _T("parent"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        m_parent.DestroyWindow();
-        WindowTest::TearDown();
-    }
-    CWnd m_parent;
-};
+using IconButtonTest = OwnedControlsTest<CWnd>;
 
 TEST_F(IconButtonTest, PushButtonIgnoresCheckAndShowsItsHoverIconOnlyUnderTheMouse)
 {
     CIconButton button;
-    ASSERT_TRUE(button.Create(_T("I1"), WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 27, 40), &m_parent, 600));
+    ASSERT_TRUE(button.Create(_T("I1"), WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 27, 40), &m_owner, 600));
     EXPECT_EQ(button.ButtonType(), DWORD(BS_OWNERDRAW));
     button.SetIcon(IDI_LAMP_ON, IDI_LAMP_OFF);
     button.SetCheck(1);
@@ -45,7 +32,7 @@ TEST_F(IconButtonTest, PushButtonIgnoresCheckAndShowsItsHoverIconOnlyUnderTheMou
 TEST_F(IconButtonTest, CheckBoxModeTogglesOnEveryClickAndAnswersBmGetCheck)
 {
     CIconButton button;
-    ASSERT_TRUE(button.Create(_T(""), WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 20, 20), &m_parent, 1154));
+    ASSERT_TRUE(button.Create(_T(""), WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 20, 20), &m_owner, 1154));
     ASSERT_TRUE(button.IsCheckBoxMode());
     button.SetIcon(191, 192);
     button.Click();
@@ -60,7 +47,7 @@ TEST_F(IconButtonTest, CheckBoxModeTogglesOnEveryClickAndAnswersBmGetCheck)
 TEST_F(IconButtonTest, IconIdIsOnlyRememberedAndUnknownIconsCountAsNone)
 {
     CIconButton button;
-    ASSERT_TRUE(button.Create(_T(""), WS_VISIBLE, CRect(0, 0, 20, 20), &m_parent, 1));
+    ASSERT_TRUE(button.Create(_T(""), WS_VISIBLE, CRect(0, 0, 20, 20), &m_owner, 1));
     button.SetIcon(IDI_LAMP_OFF, 0);
     button.SetIconId(IDI_LAMP_ON);
     EXPECT_EQ(button.GetIconId(), IDI_LAMP_ON);
@@ -73,7 +60,7 @@ TEST_F(IconButtonTest, IconIdIsOnlyRememberedAndUnknownIconsCountAsNone)
 TEST_F(IconButtonTest, NewSystemColoursResetTheButtonsColours)
 {
     CIconButton button;
-    ASSERT_TRUE(button.Create(_T("I1"), WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 27, 40), &m_parent, 600));
+    ASSERT_TRUE(button.Create(_T("I1"), WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 27, 40), &m_owner, 600));
     const COLORREF crFace = button.GetColor(CIconButton::BTNST_COLOR_BK_IN);
     const COLORREF crText = button.GetColor(CIconButton::BTNST_COLOR_FG_IN);
     button.SetColor(CIconButton::BTNST_COLOR_BK_IN, RGB(1, 2, 3));

@@ -11,15 +11,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/DialogTestSupport.h"
 #include "platform/ui/PrintDialog.h"
-#include "platform/ui/WindowFixture.h"
 #include "platform/qt/QtDialogServices.h"
 #include "support/QtTestInput.h"
 
 #include <QPushButton>
 #include <QTimer>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,6 @@ namespace {
 
 class PrintDialogsTest : public WindowTest {
 protected:
-    // Runs the dialog with fn acting on it once it shows; what DoModal returned.
-    static INT_PTR Run(CDialog& dlg, const std::function<void(CDialog&)>& fn)
-    {
-        CDialog::SetDialogHook([&](CDialog& d) { fn(d); });
-        const INT_PTR nResult = dlg.DoModal();
-        CDialog::SetDialogHook(nullptr);
-        return nResult;
-    }
     static void Type(CDialog& dlg, UINT nID, LPCTSTR lpszText)
     {
         auto* pEdit = dynamic_cast<CEdit*>(dlg.GetDlgItem(int(nID)));
@@ -59,7 +50,7 @@ TEST_F(PrintDialogsTest, PageLayoutTakesAtMostAHundredPages)
         SCOPED_TRACE(CString(c.across).ToUtf8() + "x" + CString(c.down).ToUtf8());
         m_boxes.Clear();
         CPageLayoutDlg dlg;
-        const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
+        const INT_PTR nResult = RunModal(dlg, [&](CDialog& d) {
             Type(d, CPageLayoutDlg::IDC_ACROSS, c.across);
             Type(d, CPageLayoutDlg::IDC_DOWN, c.down);
             Post(d, IDOK);
@@ -89,7 +80,7 @@ TEST_F(PrintDialogsTest, PageNumbersOutOfRangeAreCorrectedWhileTyped)
         for (const auto& c : cases) {
             CPageLayoutDlg dlg;
             CString strShown;
-            Run(dlg, [&](CDialog& d) {
+            RunModal(dlg, [&](CDialog& d) {
                 Type(d, nID, c.typed);
                 d.GetDlgItemText(int(nID), strShown);
                 Post(d, IDCANCEL);
@@ -121,7 +112,7 @@ TEST_F(PrintDialogsTest, ARefusedLayoutClosesWithCancelAndSaysWhy)
             asked.emplace_back(nAcross, nDown);
             return c.fit;
         };
-        const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
+        const INT_PTR nResult = RunModal(dlg, [&](CDialog& d) {
             Type(d, CPageLayoutDlg::IDC_ACROSS, _T("1"));
             Post(d, IDOK);
         });
@@ -147,7 +138,7 @@ TEST_F(PrintDialogsTest, ThePageLayoutPictureKeepsTheNumbersItWasOpenedWith)
         CPageLayoutDlg dlg;
         dlg.m_nPagesAcross = c.nOpened;
         PixelBuffer pixels(CPageLayoutPreview::kWidth, CPageLayoutPreview::kHeight);
-        Run(dlg, [&](CDialog& d) {
+        RunModal(dlg, [&](CDialog& d) {
             Type(d, CPageLayoutDlg::IDC_ACROSS, c.across);
             RecordingSurface surface(pixels, DeviceCaps{});
             CDC dc(surface);
@@ -164,7 +155,7 @@ TEST_F(PrintDialogsTest, ThePageLayoutPictureKeepsTheNumbersItWasOpenedWith)
 TEST_F(PrintDialogsTest, TheCheckBoxesAreTakenAndTheButtonsWithoutActionLeaveTheDialogOpen)
 {
     CPageLayoutDlg layout;
-    EXPECT_EQ(Run(layout,
+    EXPECT_EQ(RunModal(layout,
                   [](CDialog& d) {
                       Click(d, CPageLayoutDlg::IDC_HELP_BUTTON);
                       EXPECT_TRUE(d.IsWindowVisible());
@@ -175,7 +166,7 @@ TEST_F(PrintDialogsTest, TheCheckBoxesAreTakenAndTheButtonsWithoutActionLeaveThe
     EXPECT_TRUE(layout.m_bUseAsDefault);
 
     CPrintSetupDlg setup;
-    EXPECT_EQ(Run(setup,
+    EXPECT_EQ(RunModal(setup,
                   [](CDialog& d) {
                       for (UINT nID : {CPrintSetupDlg::IDC_TITLE_BLOCK, CPrintSetupDlg::IDC_HELP_BUTTON})
                           Click(d, nID);
@@ -201,7 +192,7 @@ TEST_F(PrintDialogsTest, PrintSetupOpensWithA4ScaledToThePageEveryTime)
     for (int nRun = 0; nRun < 2; ++nRun) {
         CPrintSetupDlg dlg;
         std::vector<int> states;
-        const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
+        const INT_PTR nResult = RunModal(dlg, [&](CDialog& d) {
             for (UINT nID : {CPrintSetupDlg::IDC_A4, CPrintSetupDlg::IDC_SCALE_TO_PAGE, CPrintSetupDlg::IDC_HORIZONTAL})
                 states.push_back(int(d.IsDlgButtonChecked(int(nID))));
             for (UINT nID : {CPrintSetupDlg::IDC_A2, CPrintSetupDlg::IDC_A3, CPrintSetupDlg::IDC_SCALE_TO_PAPER,
@@ -227,7 +218,7 @@ TEST_F(PrintDialogsTest, PrintSetupScaleModesEnableTheirControls)
 {
     CPrintSetupDlg dlg;
     std::vector<int> states;
-    Run(dlg, [&](CDialog& d) {
+    RunModal(dlg, [&](CDialog& d) {
         // "Scaling" is offered only once the modes are reachable; pressing it directly shows
         // what it sets up.
         Click(d, CPrintSetupDlg::IDC_SCALING);
@@ -253,7 +244,7 @@ TEST_F(PrintDialogsTest, PrintSetupRefusesAFactorAboveTwo)
         SCOPED_TRACE(CString(c.factor).ToUtf8());
         m_boxes.Clear();
         CPrintSetupDlg dlg;
-        const INT_PTR nResult = Run(dlg, [&](CDialog& d) {
+        const INT_PTR nResult = RunModal(dlg, [&](CDialog& d) {
             Click(d, CPrintSetupDlg::IDC_SCALING);
             Type(d, CPrintSetupDlg::IDC_FACTOR, c.factor);
             Post(d, IDOK);

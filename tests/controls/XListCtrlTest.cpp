@@ -8,7 +8,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/WindowFixture.h"
+#include "platform/ui/DialogTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -54,22 +54,15 @@ public:
     void PaintInto(CDC& dc) { DrawRows(dc); }
 };
 
-class XListCtrlTest : public WindowTest {
+class XListCtrlTest : public OwnedControlsTest<CListParent> {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        m_parent.CreateEx(0, _T("Parent"), _T("parent"), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                          CRect(0, 0, 400, 300), nullptr, 0);
-        ASSERT_TRUE(m_list.Create(WS_VISIBLE | LVS_REPORT, kListRect, &m_parent, kListId));
+        OwnedControlsTest::SetUp();
+        ASSERT_TRUE(m_list.Create(WS_VISIBLE | LVS_REPORT, kListRect, &m_owner, kListId));
         m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_TRACKSELECT);
         m_list.InsertColumn(0, _T("Save"), LVCFMT_LEFT, 60);
         m_list.InsertColumn(1, _T("File Name"), LVCFMT_LEFT, 100);
-    }
-    void TearDown() override
-    {
-        m_parent.DestroyWindow();
-        WindowTest::TearDown();
     }
     // Rows "a", "b", ... with an unchecked box in column 0 and the name in column 1.
     void AddRows(int nCount)
@@ -88,9 +81,7 @@ protected:
         pHeader->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakePointLParam(point));
         pHeader->SendMessage(WM_LBUTTONUP, 0, MakePointLParam(point));
     }
-    EventLog Take() { return std::exchange(m_parent.m_events, {}); }
 
-    CListParent m_parent;
     CPaintedList m_list;
 };
 
@@ -239,19 +230,13 @@ protected:
         Click(rectButton.CenterPoint());
         return m_list.GetComboList();
     }
-    // Lets the test clock run and delivers the timers that fell due.
-    void Wait(UINT nMilliseconds)
-    {
-        m_clock.Advance(nMilliseconds);
-        m_thread.PumpPending();
-    }
     void Key(CXComboList* pList, UINT nKey)
     {
         pList->SendMessage(WM_KEYDOWN, nKey, 1);
         Wait(CXListCtrl::kComboDelay);
     }
     CString Text() const { return m_list.GetComboText(0, 1); }
-    EventLog Combos() { return std::exchange(m_parent.m_combos, {}); }
+    EventLog Combos() { return std::exchange(m_owner.m_combos, {}); }
 };
 
 TEST_F(XListComboTest, TheDropButtonOpensTheStringsUnderTheCell)
@@ -270,12 +255,10 @@ TEST_F(XListComboTest, TheDropButtonOpensTheStringsUnderTheCell)
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->GetSelectedText(), CString(_T("two")));
     EXPECT_EQ(pList->GetFont(), &font);
-    CRect rectList;
-    pList->GetWindowRect(rectList);
     CRect rectCell(60, rectButton.top, 160, rectButton.bottom);
     m_list.ClientToScreen(rectCell);
-    EXPECT_EQ(rectList, CRect(rectCell.left, rectCell.bottom, rectCell.right,
-                              rectCell.bottom + 10 * CListCtrl::kRowHeight - 2));
+    EXPECT_EQ(WindowRectOf(*pList), CRect(rectCell.left, rectCell.bottom, rectCell.right,
+                                          rectCell.bottom + 10 * CListCtrl::kRowHeight - 2));
     EXPECT_EQ(CWnd::GetFocus(), pList);
     EXPECT_EQ(m_list.GetCurSel(), 0);
     // The button again closes it.
@@ -378,7 +361,7 @@ TEST_F(XListComboTest, LeavingTheDropDownListOrPressingElsewherePutsTheTextBack)
 {
     CXComboList* pList = Open();
     Key(pList, VK_DOWN);
-    m_parent.SetFocus();
+    m_owner.SetFocus();
     Wait(CXListCtrl::kComboDelay);
     EXPECT_EQ(m_list.GetComboList(), nullptr);
     EXPECT_EQ(Text(), CString(_T("two")));
@@ -513,7 +496,7 @@ public:
 TEST_F(XListCtrlTest, HeaderDrawsBlueTextsAndOnlyTheImagesAboveZero)
 {
     CPaintedHeader header;
-    ASSERT_TRUE(header.Create(WS_VISIBLE, CRect(0, 0, 300, 20), &m_parent, 1));
+    ASSERT_TRUE(header.Create(WS_VISIBLE, CRect(0, 0, 300, 20), &m_owner, 1));
     CImageList images;
     ASSERT_TRUE(MakeHeaderCheckImages(images));
     header.SetImageList(&images);

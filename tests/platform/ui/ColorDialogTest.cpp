@@ -1,28 +1,20 @@
 // The colour dialog: its start colour, the basic swatches, the typed parts and how it ends.
-#include "WindowFixture.h"
+#include "DialogTestSupport.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ColorDialog.h"
-
-#include <functional>
 
 namespace {
 
 class ColorDialogTest : public WindowTest {
 protected:
-    void TearDown() override
-    {
-        CDialog::SetDialogHook(nullptr);
-        WindowTest::TearDown();
-    }
     // Runs the dialog: the actions, then the closing button.
     INT_PTR Run(CColorDialog& dlg, const std::function<void(CDialog&)>& actions, UINT nClose = IDOK)
     {
-        CDialog::SetDialogHook([&](CDialog& d) {
+        return RunModal(dlg, [&](CDialog& d) {
             actions(d);
             d.PostMessage(WM_COMMAND, MAKEWPARAM(nClose, BN_CLICKED), 0);
         });
-        return dlg.DoModal();
     }
     static UINT Part(CDialog& d, UINT nID) { return d.GetDlgItemInt(int(nID), nullptr, FALSE); }
     static COLORREF Sample(CDialog& d)

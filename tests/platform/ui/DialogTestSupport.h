@@ -6,6 +6,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,16 @@ inline DialogItemTemplate Item(UINT nID, LPCTSTR lpszClass, DWORD dwStyle, CRect
     item.strText = lpszText;
     item.items = std::move(items);
     return item;
+}
+
+// The dialog's modal loop with the test's actions on the dialog once it shows, the hook taken
+// away again after it: what DoModal returned.
+inline INT_PTR RunModal(CDialog& dlg, const std::function<void(CDialog&)>& actions)
+{
+    CDialog::SetDialogHook([&](CDialog& d) { actions(d); });
+    const INT_PTR nResult = dlg.DoModal();
+    CDialog::SetDialogHook(nullptr);
+    return nResult;
 }
 
 // A parent window for controls made in tests.
