@@ -9,8 +9,8 @@
 #include "platform/ui/WinApp.h"
 
 #include "platform/ui/WindowFixture.h"
+#include "support/ScratchFolder.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +20,6 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("qarvo-bars-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
         m_pApp = std::make_unique<CWinApp>(_T("BarTest"));
         m_pApp->SetProfilePath(ProfilePath());
         m_pFrame = new CFrameWnd;
@@ -39,24 +35,11 @@ protected:
         if (IsWindow(m_pFrame))
             m_pFrame->DestroyWindow();
         m_pApp.reset();
-        std::filesystem::remove_all(m_folder);
         WindowTest::TearDown();
     }
 
-    CString ProfilePath() const { return CString::FromUtf8((m_folder / "profile.ini").string()); }
+    CString ProfilePath() const { return CString::FromUtf8(m_folder / "profile.ini"); }
     CRect PaneRect() const { return WindowRectOf(m_pane); }
-    static CRect WindowRectOf(const CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetWindowRect(rect);
-        return rect;
-    }
-    static CRect ClientRectOf(const CWnd& wnd)
-    {
-        CRect rect;
-        wnd.GetClientRect(rect);
-        return rect;
-    }
     CRect FrameClient() const { return ClientRectOf(*m_pFrame); }
     // Where the child lies in the parent's client area.
     static CRect PlaceIn(const CWnd& parent, const CWnd& child)
@@ -93,7 +76,7 @@ protected:
         Release(bar, there());
     }
 
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
     std::unique_ptr<CWinApp> m_pApp;
     CFrameWnd* m_pFrame = nullptr;
     CWnd m_pane;
@@ -106,9 +89,7 @@ std::vector<RecordingSurface::Record> PaintedCaption(Bar& bar)
 {
     RecordingSurface surface(SIZE{800, 600});
     CDC dc(surface);
-    CRect rcClient;
-    bar.GetClientRect(rcClient);
-    bar.NcPaintGripper(&dc, rcClient);
+    bar.NcPaintGripper(&dc, ClientRectOf(bar));
     return surface.Records();
 }
 

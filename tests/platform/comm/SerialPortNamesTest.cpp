@@ -1,6 +1,7 @@
 #include "platform/comm/SerialPortNames.h"
 
 #include "support/PtyPair.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,12 @@ TEST(SerialPortNames, NumbersAreGivenOnceAndKept)
 
 TEST(SerialPortNames, DevicesAreFoundByFamilyInUnitOrder)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("serial-names-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const ScratchFolder folder;
     for (const char* pszName : {"ttyUSB1", "ttyS10", "ttyACM0", "ttyS2", "ttyUSB0", "tty5", "ttySx", "console"})
         std::ofstream(folder / pszName).put('\n');
     std::vector<std::string> names;
-    for (const CString& strPath : FindSerialDevices(CString::FromUtf8(folder.string())))
+    for (const CString& strPath : FindSerialDevices(CString::FromUtf8(folder.Path().string())))
         names.push_back(std::filesystem::path(strPath.ToUtf8()).filename().string());
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(names, (std::vector<std::string>{"ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0"}));
     EXPECT_TRUE(FindSerialDevices(_T("/nonexistent-folder")).empty());
 }

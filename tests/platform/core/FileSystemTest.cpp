@@ -1,5 +1,6 @@
 #include "platform/core/FileFind.h"
 #include "platform/core/FileSystem.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder of the test's own, removed with everything in it afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = ::testing::TempDir() + "qarvo-fs-test-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "no scratch folder";
-        m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
 
 // Sets or clears an environment variable for one test and restores it afterwards.
 class ScopedEnv {

@@ -4,12 +4,12 @@
 #include "platform/core/MemFile.h"
 
 #include "platform/core/StringPrinter.h"
+#include "support/ScratchFolder.h"
 #include "ExceptionCause.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -27,14 +27,6 @@ int FileCause(Fn&& fn)
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = ::testing::TempDir() + "qarvo-file-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     CString PathOf(const char* name) const { return CString((m_dir / name).c_str()); }
     std::string Contents(const char* name) const
     {
@@ -46,7 +38,7 @@ protected:
         std::ofstream(m_dir / name, std::ios::binary) << contents;
     }
 
-    std::filesystem::path m_dir;
+    ScratchFolder m_dir;
 };
 
 TEST_F(FileTest, WritesSeeksAndReads)
@@ -129,7 +121,7 @@ TEST_F(FileTest, OpenReportsWhyItFailed)
 TEST_F(FileTest, RelativePathsAreMadeAbsolute)
 {
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_dir);
+    std::filesystem::current_path(m_dir.Path());
     CFile file;
     const BOOL bOpened = file.Open(u"rel.bin", CFile::modeCreate | CFile::modeWrite);
     std::filesystem::current_path(previous);

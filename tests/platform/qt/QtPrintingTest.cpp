@@ -5,6 +5,7 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/View.h"
 #include "support/QtTestInput.h"
+#include "support/ScratchFolder.h"
 
 #include <QDoubleSpinBox>
 #include <QWindow>
@@ -68,23 +69,16 @@ protected:
     static void SetUpTestSuite() { QtTestApp(); }
     void SetUp() override
     {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("qarvo-print-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf");
-        std::filesystem::remove(m_path);
         m_previous = AfxSetPrintBackend(PrintBackend{
             [] { return true; },
             [this](PrintDialogSettings&) { return MakeQtPdfPrinter(CString(m_path.string().c_str())); },
             nullptr,
         });
     }
-    void TearDown() override
-    {
-        AfxSetPrintBackend(m_previous);
-        std::filesystem::remove(m_path);
-    }
+    void TearDown() override { AfxSetPrintBackend(m_previous); }
 
-    std::filesystem::path m_path;
+    const ScratchFolder m_folder;
+    std::filesystem::path m_path = m_folder.Path() / "print.pdf";
     PrintBackend m_previous;
     CMessageBoxRecorder m_boxes;
 };
@@ -145,7 +139,6 @@ TEST_F(QtPrintingTest, PrintingOverAFileKeepsWhatTheFileWas)
         EXPECT_EQ(m_boxes.Boxes().size(), 1u);
     }
     EXPECT_EQ(m_boxes.Boxes()[0].text.ToUtf8(), "The printer failed; the document was not printed.");
-    fs::remove(target);
 }
 
 // The page setup of the PDF printer, a machine's only one without a print system: the top margin

@@ -3,8 +3,6 @@
 #include "platform/ui/FrameIds.h"
 #include "platform/ui/Menu.h"
 
-#include <unistd.h>
-
 std::vector<std::string>& RoutingLog()
 {
     static std::vector<std::string> s_log;
@@ -56,11 +54,6 @@ void FrameworkTest::SetUp()
     CMessageQueue::Get().Reset();
     CMessageQueue::Get().SetTickSource(&m_clock);
     RoutingLog().clear();
-    m_folder = std::filesystem::temp_directory_path() /
-               ("qarvo-frames-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
     AfxRegisterMenuResource(IDR_TEST_MAIN, {
         {MF_POPUP | MF_END, 0, _T("&File")},
         {0, ID_FILE_NEW, _T("&New\tCtrl+N")},
@@ -107,7 +100,6 @@ void FrameworkTest::TearDown()
     AfxSetFileDialogHandler(m_previousDialog);
     CMessageQueue::Get().Reset();
     CMessageQueue::Get().SetTickSource(nullptr);
-    std::filesystem::remove_all(m_folder);
 }
 
 void FrameworkTest::StartApp(UINT nMaxMRU)
@@ -135,7 +127,7 @@ CDocTemplate* FrameworkTest::Template() const
 
 CString FrameworkTest::TempPath(const char* name) const
 {
-    return CString::FromUtf8((m_folder / name).string());
+    return CString::FromUtf8(m_folder / name);
 }
 
 LRESULT FrameworkTest::Command(UINT nID) const

@@ -17,8 +17,8 @@
 
 #include "platform/ui/WindowFixture.h"
 #include "platform/core/StringPrinter.h"
+#include "support/ScratchFolder.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,7 +111,7 @@ protected:
     LRESULT Command(UINT nID) const;
 
     CManualTickSource m_clock;
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
     CMessageBoxRecorder m_boxes;
     std::unique_ptr<CTestApp> m_pApp;
     CString m_strNextFile;
