@@ -2,41 +2,14 @@
 // are painted meanwhile, and the queue's posted messages wait until the end.
 #include "platform/ui/BusyWait.h"
 
-#include "platform/ui/PaintDC.h"
+#include "PaintCounterWnd.h"
 #include "platform/ui/WindowFixture.h"
-#include "platform/ui/WndMessageMap.h"
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 namespace {
-
-constexpr UINT WM_BUSY_TEST = WM_USER + 31;
-
-class CPaintCounter : public CWnd {
-public:
-    std::atomic<int> m_nPaints{0};
-    int m_nPosted = 0;
-
-protected:
-    void OnPaint() override
-    {
-        CPaintDC dc(this);
-        ++m_nPaints;
-    }
-    LRESULT OnBusyTest(WPARAM, LPARAM)
-    {
-        ++m_nPosted;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPaintCounter, CWnd)
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_BUSY_TEST, OnBusyTest)
-END_MESSAGE_MAP()
 
 using BusyWaitTest = WindowTest;
 
