@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr LONG kMax = std::numeric_limits<LONG>::max();
+constexpr LONG kMin = std::numeric_limits<LONG>::min();
+
 POINT ToDevice(const CDC& dc, POINT point)
 {
     dc.LPtoDP(&point);
@@ -37,8 +40,9 @@ TEST(Mapping, TextModeShiftsByTheOrigins)
     EXPECT_EQ(r.dc.GetViewportOrg(), CPoint(-95, -45));
 }
 
-// Both ways between logical and device units a zoom rounds half away from zero.
-TEST(Mapping, ZoomRoundsHalfAwayFromZeroBothWays)
+// Both ways between logical and device units a zoom rounds half away from zero; at the ends of
+// the range the coordinates clamp instead of overflowing.
+TEST(Mapping, ZoomRoundsHalfAwayFromZeroBothWaysAndClamps)
 {
     struct Case {
         int nZoom;
@@ -58,12 +62,14 @@ TEST(Mapping, ZoomRoundsHalfAwayFromZeroBothWays)
         {250, {0, 0}, true, {1, 3}, {3, 8}},        // 2.5, 7.5
         {150, {-30, -20}, true, {10, 10}, {-15, -5}},
         {400, {7, 0}, true, {-1, 0}, {3, 0}},
+        {400, {1000, -1000}, true, {kMax, kMin}, {kMax, kMin}},
         // Device to logical.
         {150, {0, 0}, false, {5, -5}, {3, -3}},     // 3.33
         {75, {0, 0}, false, {1, 2}, {1, 3}},        // 1.33, 2.67
         {75, {0, 0}, false, {-2, -3}, {-3, -4}},    // -2.67, -4
         {200, {0, 0}, false, {1, -1}, {1, -1}},     // 0.5
         {400, {0, 0}, false, {2, 6}, {1, 2}},       // 0.5, 1.5
+        {25, {0, 0}, false, {kMax, kMin}, {kMax, kMin}},
     };
     for (const Case& c : cases) {
         RecordingDC r;
@@ -185,25 +191,10 @@ TEST(Mapping, SizesUseMagnitudesAndRectsBothCorners)
     EXPECT_TRUE(RectIs(rect, {0, 0, 10, 20}));
 }
 
-TEST(Mapping, ExtremeCoordinatesClampInsteadOfOverflowing)
-{
-    RecordingDC r;
-    ApplyZoom(r.dc, 400);
-    r.dc.SetViewportOrg(1000, -1000);
-    const LONG kMax = std::numeric_limits<LONG>::max();
-    const LONG kMin = std::numeric_limits<LONG>::min();
-    EXPECT_TRUE(PointIs(ToDevice(r.dc, {kMax, kMin}), {kMax, kMin}));
-    ApplyZoom(r.dc, 25);
-    r.dc.SetViewportOrg(0, 0);
-    EXPECT_TRUE(PointIs(ToLogical(r.dc, {kMax, kMin}), {kMax, kMin}));
-}
-
 // Equal extents map without scaling, a mirrored axis still flips, and the origins still clamp
 // at the ends of the range.
 TEST(Mapping, OneToOneExtentsShiftFlipAndClamp)
 {
-    const LONG kMax = std::numeric_limits<LONG>::max();
-    const LONG kMin = std::numeric_limits<LONG>::min();
     struct Case {
         SIZE viewportExt;
         POINT viewportOrg;
