@@ -77,12 +77,15 @@ protected:
         return CountDifferences(page, image);
     }
 
-    static int CountDifferences(const PixelBuffer& page, const COffscreenImage& image)
+    // The pixels of the area of size that differ between two pictures, the first one's read
+    // from xFirst on.
+    template <class First, class Second>
+    static int CountDifferences(const First& first, const Second& second, CSize size = kPage, int xFirst = 0)
     {
         int nDifferent = 0;
-        for (int y = 0; y < kPage.cy; ++y)
-            for (int x = 0; x < kPage.cx; ++x)
-                nDifferent += page.GetPixel(x, y) != image.GetPixel(x, y);
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                nDifferent += first.GetPixel(xFirst + x, y) != second.GetPixel(x, y);
         return nDifferent;
     }
 
@@ -128,13 +131,8 @@ TEST_F(PrintTiles, FourPagesInReadingOrderEachItsQuarterOfTheDiagram)
     }
     // The quarters differ from each other: no page is another's copy.
     for (std::size_t i = 0; i < 4; ++i) {
-        for (std::size_t j = i + 1; j < 4; ++j) {
-            int nDifferent = 0;
-            for (int y = 0; y < kPage.cy; ++y)
-                for (int x = 0; x < kPage.cx; ++x)
-                    nDifferent += m_pages.pages[i].GetPixel(x, y) != m_pages.pages[j].GetPixel(x, y);
-            EXPECT_GT(nDifferent, 100) << "pages " << i + 1 << " and " << j + 1;
-        }
+        for (std::size_t j = i + 1; j < 4; ++j)
+            EXPECT_GT(CountDifferences(m_pages.pages[i], m_pages.pages[j]), 100) << "pages " << i + 1 << " and " << j + 1;
     }
 }
 
@@ -164,11 +162,7 @@ TEST_F(PrintTiles, APageTwiceTheTileIsTheDiagramDrawnAtTwiceTheScale)
     ASSERT_EQ(m_pages.pages.size(), 4u);
     COffscreenImage zoomed(kPage.cx * 2, kPage.cy * 2);
     DrawView(2, zoomed, 2.0f);
-    int nDifferent = 0;
-    for (int y = 0; y < kPage.cy * 2; ++y)
-        for (int x = 0; x < kPage.cx * 2; ++x)
-            nDifferent += m_pages.pages[1].GetPixel(x, y) != zoomed.GetPixel(x, y);
-    EXPECT_EQ(nDifferent, 0);
+    EXPECT_EQ(CountDifferences(m_pages.pages[1], zoomed, CSize(kPage.cx * 2, kPage.cy * 2)), 0);
 }
 
 // A page wider than the tile's proportions shows the tile at the page's height, centred: white
@@ -182,15 +176,13 @@ TEST_F(PrintTiles, APageOfOtherProportionsShowsTheTileCentredUndistorted)
     const PixelBuffer& page = m_pages.pages[0];
     COffscreenImage tile(kPage.cx, kPage.cy);
     DrawView(1, tile);
-    int nBandInk = 0, nDifferent = 0;
+    int nBandInk = 0;
     for (int y = 0; y < kPage.cy; ++y) {
         for (int x = 0; x < 100; ++x)
             nBandInk += (page.GetPixel(x, y) != RGB(255, 255, 255)) + (page.GetPixel(kPage.cx + 100 + x, y) != RGB(255, 255, 255));
-        for (int x = 0; x < kPage.cx; ++x)
-            nDifferent += page.GetPixel(100 + x, y) != tile.GetPixel(x, y);
     }
     EXPECT_EQ(nBandInk, 0);
-    EXPECT_EQ(nDifferent, 0);
+    EXPECT_EQ(CountDifferences(page, tile, kPage, 100), 0);
 }
 
 }  // namespace
