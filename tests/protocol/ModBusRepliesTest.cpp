@@ -1,13 +1,18 @@
 // Every reply check as a table of replies: a good one and one for each field that can fail, and
-// random replies of every length that must never make a check read past what was received.
+// random replies of every length, and the replies the reply checks' fuzzer kept replayed through
+// the same checks (support/ReplyChecks.h), that must never make a check read past what was
+// received.
 #include "protocol/ModBus.h"
 
+#include "support/CorpusReplay.h"
 #include "support/ReplyBuilder.h"
+#include "support/ReplyChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -275,6 +280,14 @@ TEST(ModBusReplies, RandomRepliesNeverReadPastTheBytesReceived)
             modbus.CheckSettingReply(byFunction, p, nLength);
         EXPECT_LE(modbus.GetExceptionText(p, nLength, strText), 255);
     }
+}
+
+TEST(ReplyCorpus, EveryReplyIsCheckedWithinItsBytes)
+{
+    const auto inputs = corpus_replay::ReadCorpus(std::string(QARVO_FUZZ_CORPUS_DIR) + "/reply-corpus");
+    EXPECT_FALSE(inputs.empty());
+    for (const auto& input : inputs)
+        EXPECT_TRUE(reply_checks::Run(input.bytes.data(), input.bytes.size())) << input.name;
 }
 
 }  // namespace
