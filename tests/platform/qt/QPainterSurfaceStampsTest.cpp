@@ -43,10 +43,11 @@ void PaintGround(CDC& dc, Ground ground)
     }
 }
 
-::testing::AssertionResult SameInComparedArea(const COffscreenImage& drawn, const COffscreenImage& fresh)
+::testing::AssertionResult SameInComparedArea(const COffscreenImage& drawn, const COffscreenImage& fresh,
+                                              const RECT& area = kCompared)
 {
-    for (int y = kCompared.top; y < kCompared.bottom; ++y) {
-        for (int x = kCompared.left; x < kCompared.right; ++x) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
             if (drawn.GetPixel(x, y) != fresh.GetPixel(x, y))
                 return ::testing::AssertionFailure() << "first difference at " << x << "," << y;
         }
@@ -314,10 +315,7 @@ TEST(LineRunTest, HeldLinesLeaveWhatDrawnLinesLeave)
         const CLineRun run(&held.GetDC());
         drawWires(held.GetDC());
     }
-    for (int y = 0; y < 300; ++y) {
-        for (int x = 0; x < 70; ++x)
-            ASSERT_EQ(held.GetPixel(x, y), atOnce.GetPixel(x, y)) << x << "," << y;
-    }
+    ASSERT_TRUE(SameInComparedArea(held, atOnce, {0, 0, 70, 300}));
     EXPECT_EQ(atOnce.GetPixel(10, 60), RGB(0, 0, 255));
     EXPECT_EQ(atOnce.GetPixel(10, 200), RGB(255, 0, 0));
     EXPECT_EQ(atOnce.GetPixel(9, 100), RGB(255, 0, 0));
