@@ -30,6 +30,7 @@ TEST_F(FbdLoopRule, DirectFeedbackIsRefusedFromEitherEnd)
     EXPECT_EQ(Verdict(pAnd1, 1, pAnd2, 10), 1);
     EXPECT_EQ(Verdict(pAnd1, 10, pAnd2, 1), 0) << "a second wire alongside";
     EXPECT_EQ(Verdict(pAnd1, 10, pAnd1, 1), 1) << "a gate into itself";
+    EXPECT_EQ(Verdict(pAnd1, 2, pAnd1, 10), 1) << "a gate into itself, drawn from its input";
 }
 
 TEST_F(FbdLoopRule, ALongerLoopIsFoundAndAnUnrelatedWireAllowed)
@@ -124,6 +125,7 @@ TEST_F(FbdLoopRule, TheClassTableRowByRow)
         {BT_AMATH, BT_AND, 2},   {BT_AMATH, BT_BCD, 1},      {BT_AMATH, BT_AWDOG, 1},   {BT_AMATH, BT_EXP, 0},
         {BT_WIFI_IN, BT_AND, 2}, {BT_WIFI_IN, BT_BCD, 1},    {BT_WIFI_IN, BT_EXP, 0},   {BT_SW, BT_MEM, 2},
         {BT_MEM, BT_SW, 2},      {BT_COUNTER, BT_ARRMXIV, 0}, {BT_PWM, BT_PI, 1},       {BT_ODD, BT_LCM, 2},
+        {BT_AND, BT_ACOMP, 2},   {BT_AMATH, BT_AMATH, 2},
     };
     for (const ClassCase& c : cases) {
         Doc().DeleteContents();
@@ -204,18 +206,22 @@ TEST_F(LadLoopCheck, AWireBackThroughAConnectorPairIsALoop)
 }
 
 // A function block ends its rung; a contact of its own in the rung that feeds it reads its
-// output back into its input, even behind another contact.
+// output back into its input, straight or behind another contact.
 TEST_F(LadLoopCheck, ARungThatFeedsAFunctionBlockThroughItsOwnContactIsALoop)
 {
-    auto [pTimer, pTimer2, pOwn, pOther, pMid] = Blocks(BT_DPR, BT_DPR, BT_MAKE, BT_MAKE, BT_BREAK);
-    pOwn->m_nOperand = pTimer->m_nNumber;
-    pOther->m_nOperand = pTimer2->m_nNumber;
-    pMid->m_nOperand = NUM_INPUT;
-    Wire(m_pRail, 10, pOwn, 0);
-    Wire(m_pRail, 10, pOther, 0);
-    Wire(pOwn, 10, pMid, 0);
-    EXPECT_EQ(Verdict(Wire(pOther, 10, pTimer, 0)), 0) << "a contact of another timer";
-    EXPECT_EQ(Verdict(Wire(pMid, 10, pTimer, 0)), 1);
+    for (const bool bBehind : {false, true}) {
+        Doc().DeleteContents();
+        Doc().m_powerBusList.AddTail(m_pRail = new CPowerBusObj(BT_POWERBUS));
+        auto [pTimer, pTimer2, pOwn, pOther, pMid] = Blocks(BT_DPR, BT_DPR, BT_MAKE, BT_MAKE, BT_BREAK);
+        pOwn->m_nOperand = pTimer->m_nNumber;
+        pOther->m_nOperand = pTimer2->m_nNumber;
+        pMid->m_nOperand = NUM_INPUT;
+        Wire(m_pRail, 10, pOwn, 0);
+        Wire(m_pRail, 10, pOther, 0);
+        Wire(pOwn, 10, pMid, 0);
+        EXPECT_EQ(Verdict(Wire(pOther, 10, pTimer, 0)), 0) << "a contact of another timer";
+        EXPECT_EQ(Verdict(Wire(bBehind ? pMid : pOwn, 10, pTimer, bBehind ? 0 : 1)), 1) << bBehind;
+    }
 }
 
 // A rung that already loops back on itself does not keep the walks going.

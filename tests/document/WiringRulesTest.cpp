@@ -114,6 +114,9 @@ TEST_F(WiringRulesTest, PinKindsDecideWhichOutputFeedsWhichInput)
         {BT_ANALOG_IN, BT_AWDOG, 0, false},     {BT_IN, BT_AWDOG, 0, true},       {BT_IN, BT_ACOMP, 0, false},
         {BT_ACOMP, BT_AND, 0, true},            {BT_ACOMP, BT_ANALOG_OUT, 0, false}, {BT_AAMP, BT_PI, 2, true},
         {BT_AAMP, BT_PI, 1, false},             {BT_QUAD, BT_SQRT, 0, true},      {BT_IN, BT_ANALOG_FLAG, 0, false},
+        {BT_AAMP, BT_ACOMP, 1, true},           {BT_AAMP, BT_AND, 0, false},      {BT_ODD, BT_OUT, 0, true},
+        {BT_IN, BT_OUT, 0, true},               {BT_ACONTACT, BT_AOUT_LAD, 0, true}, {BT_MAKE, BT_AOUT_LAD, 0, false},
+        {BT_MALE, BT_ACOMP, 0, true},           {BT_IN, BT_FEMALE, 0, true},  // a lone connector fits everything
     };
     for (const KindCase& c : cases) {
         CBlockObj* pSource = Block(c.nSource);

@@ -71,27 +71,6 @@ protected:
             Paint();
         }
     }
-    // The frame, a main frame holding it active as in the program, and the view's run started.
-    void RunUnder(CMainFrame& mainFrame)
-    {
-        ASSERT_TRUE(CreateFrame());
-        AfxSetMainFrame(&mainFrame);
-        mainFrame.MDIActivate(m_pFrame);
-        m_view.OnSimulation();
-    }
-    // Ends the run and closes its frame (which pMainFrame held active), back at the fixture's
-    // document.
-    void EndRun(CMainFrame* pMainFrame = nullptr)
-    {
-        m_view.OnSimulation();
-        m_pFrame->DestroyWindow();
-        m_pFrame = nullptr;
-        if (pMainFrame) {
-            pMainFrame->MDIActivate(nullptr);
-            AfxSetMainFrame(nullptr);
-        }
-        m_view.SetDocument(&m_doc);
-    }
     // Text typed into a value edit of the Inputs bar, then the edit left.
     void TypeInput(CWnd* pEdit, UINT nId, LPCTSTR pszText)
     {
@@ -108,6 +87,16 @@ protected:
     // The power button pressed (WM_LBUTTONDOWN) or let go.
     void Power(UINT message) { Mouse(*Bar().GetDlgItem(IDC_SIM_POWER), message); }
     static int LampOf(const SimBarControl* p) { return static_cast<CIconButton*>(p->pWnd)->GetIconId(); }
+    // An element of a ladder diagram that the view shows from the first one on, numbered
+    // nNumber and reading nOperand.
+    CBlockObj* Element(int nType, int nNumber, int nOperand)
+    {
+        m_ladder.m_nDocType = DOC_TYPE_LAD;
+        m_view.SetDocument(&m_ladder);
+        CBlockObj* pElement = Add(CreateBlockForType(nType, nullptr, &m_ladder), nNumber, &m_ladder);
+        pElement->m_nOperand = nOperand;
+        return pElement;
+    }
     void Paint()
     {
         if (!m_pDC)
@@ -118,6 +107,7 @@ protected:
 
     RecordingSurface m_surface{SIZE{1200, 800}};
     std::unique_ptr<CDC> m_pDC;
+    CVetlaDoc m_ladder;
 };
 
 TEST_F(SimBarTest, TickAdvancesTheClockOnlyWhenTheUiThreadTakesIt)
@@ -432,17 +422,11 @@ TEST_F(SimBarTest, PowerHeldInAStoppedSimulationClearsAndRestoresThePinsBeforeTh
 // non-retentive coil, and it stays off when the supply returns with I0 off.
 TEST_F(SimBarTest, APowerFailureDropsALadderSealIn)
 {
-    CVetlaDoc doc;
-    doc.m_nDocType = DOC_TYPE_LAD;
-    m_view.SetDocument(&doc);
+    CBlockObj* pStart = Element(BT_MAKE, NUM_MAKE, 100);
+    CBlockObj* pSeal = Element(BT_MAKE, NUM_MAKE + 1, 21000);  // Q0's own contact
+    CBlockObj* pCoil = Element(BT_RELAY_COIL, 21000, 600);
     auto* pRail = new CPowerBusObj(BT_POWERBUS);
-    doc.m_powerBusList.AddTail(pRail);
-    CBlockObj* pStart = Add(CreateBlockForType(BT_MAKE, nullptr, &doc), NUM_MAKE, &doc);
-    CBlockObj* pSeal = Add(CreateBlockForType(BT_MAKE, nullptr, &doc), NUM_MAKE + 1, &doc);
-    CBlockObj* pCoil = Add(CreateBlockForType(BT_RELAY_COIL, nullptr, &doc), 21000, &doc);
-    pStart->m_nOperand = 100;
-    pSeal->m_nOperand = pCoil->m_nNumber;
-    pCoil->m_nOperand = 600;
+    m_ladder.m_powerBusList.AddTail(pRail);
     pStart->m_nPinSource[0] = pSeal->m_nPinSource[0] = pRail->m_nNumber;
     pCoil->m_nPinSource[0] = pStart->m_nNumber;
     for (CBlockObj* pBranch : {pStart, pSeal}) {
@@ -453,13 +437,13 @@ TEST_F(SimBarTest, APowerFailureDropsALadderSealIn)
         pLine->m_nEndBlock = pCoil->m_nNumber;
         pLine->m_pEndBlock = pCoil;
         pLine->m_nEndPin = 0;
-        doc.AddLine(pLine);
+        m_ladder.AddLine(pLine);
     }
     CMainFrame mainFrame;
     ASSERT_NO_FATAL_FAILURE(RunUnder(mainFrame));
     TickAndPaint(2);
     for (int i = 0; i < 2; ++i) {
-        ToggleSimulatedInput(doc, *pStart);
+        ToggleSimulatedInput(m_ladder, *pStart);
         TickAndPaint(2);
     }
     ASSERT_EQ(pCoil->m_nPinValue[BLOCK_FIRST_OUTPUT], 1) << "sealed in";
@@ -702,14 +686,10 @@ TEST_F(SimBarTest, ZeroOnDelaySwitchesWhileSteppingByCycles)
 // bar switches them as a click on one in the diagram does, and either click lights the lamp.
 TEST_F(SimBarTest, LadderInputsBarAndContactsFollowEachOther)
 {
-    CVetlaDoc doc;
-    doc.m_nDocType = DOC_TYPE_LAD;
-    m_view.SetDocument(&doc);
-    CBlockObj* pMake = Add(CreateBlockForType(BT_MAKE, nullptr, &doc), NUM_MAKE, &doc);
-    CBlockObj* pBreak = Add(CreateBlockForType(BT_BREAK, nullptr, &doc), NUM_MAKE + 1, &doc);
+    CBlockObj* pMake = Element(BT_MAKE, NUM_MAKE, 100);
+    CBlockObj* pBreak = Element(BT_BREAK, NUM_MAKE + 1, 100);
     pMake->m_ptPos = CPoint(100, 100);
     pBreak->m_ptPos = CPoint(300, 100);
-    pMake->m_nOperand = pBreak->m_nOperand = 100;
     ASSERT_TRUE(CreateFrame());
     m_view.OnSimulation();
     const SimBarControl* pControl = Inputs().FindControl(100);
@@ -737,17 +717,12 @@ TEST_F(SimBarTest, LadderInputsBarAndContactsFollowEachOther)
 // is a value edit whose value every contact and the record take.
 TEST_F(SimBarTest, LadderInputsBarFollowsTheOperandRecordForEveryContact)
 {
-    CVetlaDoc doc;
-    doc.m_nDocType = DOC_TYPE_LAD;
-    m_view.SetDocument(&doc);
-    CBlockObj* pMake = Add(CreateBlockForType(BT_MAKE, nullptr, &doc), NUM_MAKE, &doc);
-    CBlockObj* pBreak = Add(CreateBlockForType(BT_BREAK, nullptr, &doc), NUM_MAKE + 1, &doc);
-    CBlockObj* pCounted = Add(CreateBlockForType(BT_MAKE, nullptr, &doc), NUM_MAKE + 2, &doc);
-    CBlockObj* pCountedToo = Add(CreateBlockForType(BT_BREAK, nullptr, &doc), NUM_MAKE + 3, &doc);
-    pMake->m_nOperand = pBreak->m_nOperand = 100;
-    pCounted->m_nOperand = pCountedToo->m_nOperand = 101;
-    doc.m_mapOperandSim.SetAt(100, OperandSimRecord{1, 0, 0, 1000, SIM_INPUT_PUSH_MAKE});
-    doc.m_mapOperandSim.SetAt(101, OperandSimRecord{1, 0, 0, 1000, SIM_INPUT_FREQUENCY});
+    CBlockObj* pMake = Element(BT_MAKE, NUM_MAKE, 100);
+    CBlockObj* pBreak = Element(BT_BREAK, NUM_MAKE + 1, 100);
+    CBlockObj* pCounted = Element(BT_MAKE, NUM_MAKE + 2, 101);
+    CBlockObj* pCountedToo = Element(BT_BREAK, NUM_MAKE + 3, 101);
+    m_ladder.m_mapOperandSim.SetAt(100, OperandSimRecord{1, 0, 0, 1000, SIM_INPUT_PUSH_MAKE});
+    m_ladder.m_mapOperandSim.SetAt(101, OperandSimRecord{1, 0, 0, 1000, SIM_INPUT_FREQUENCY});
     ASSERT_TRUE(CreateFrame());
     m_view.OnSimulation();
 
@@ -762,7 +737,7 @@ TEST_F(SimBarTest, LadderInputsBarFollowsTheOperandRecordForEveryContact)
     ASSERT_EQ(dynamic_cast<CIconButton*>(pEdit), nullptr) << "a value edit, not a lamp";
     TypeInput(pEdit, IDC_BAR_INPUT, _T("42"));
     OperandSimRecord record;
-    ASSERT_TRUE(doc.m_mapOperandSim.Lookup(101, record));
+    ASSERT_TRUE(m_ladder.m_mapOperandSim.Lookup(101, record));
     EXPECT_EQ(record.nValue, 42);
     EXPECT_EQ(std::vector({pCounted->m_nAux[INPUT_SIM_VALUE_AUX], pCountedToo->m_nAux[INPUT_SIM_VALUE_AUX]}),
               std::vector({42, 42}));
@@ -774,12 +749,8 @@ TEST_F(SimBarTest, LadderInputsBarFollowsTheOperandRecordForEveryContact)
 // contact uses shows the input off at the start and on once the bar's click opens the contact.
 TEST_F(SimBarTest, TheLampOfAnInputOnlyABreakContactUsesShowsTheInput)
 {
-    CVetlaDoc doc;
-    doc.m_nDocType = DOC_TYPE_LAD;
-    m_view.SetDocument(&doc);
-    CBlockObj* pBreak = Add(CreateBlockForType(BT_BREAK, nullptr, &doc), NUM_MAKE, &doc);
+    CBlockObj* pBreak = Element(BT_BREAK, NUM_MAKE, 101);
     pBreak->m_ptPos = CPoint(100, 100);
-    pBreak->m_nOperand = 101;
     ASSERT_TRUE(CreateFrame());
     m_view.OnSimulation();
     const SimBarControl* pControl = Inputs().FindControl(101);

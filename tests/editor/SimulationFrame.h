@@ -11,6 +11,7 @@
 #include "platform/gdi/RecordingSurface.h"
 #include "platform/ui/PeriodicTimer.h"
 #include "platform/ui/WindowFixture.h"
+#include "shell/MainFrame.h"
 
 #include <memory>
 
@@ -106,6 +107,27 @@ protected:
         return st;
     }
     CSimulationBarDlg& Bar() { return *m_pFrame->GetSimulationBarDlg(); }
+    // The frame, a main frame holding it active as in the program, and the view's run started.
+    void RunUnder(CMainFrame& mainFrame)
+    {
+        ASSERT_TRUE(CreateFrame());
+        AfxSetMainFrame(&mainFrame);
+        mainFrame.MDIActivate(m_pFrame);
+        m_view.OnSimulation();
+    }
+    // Ends the run and closes its frame (which pMainFrame held active), back at the fixture's
+    // document.
+    void EndRun(CMainFrame* pMainFrame = nullptr)
+    {
+        m_view.OnSimulation();
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+        if (pMainFrame) {
+            pMainFrame->MDIActivate(nullptr);
+            AfxSetMainFrame(nullptr);
+        }
+        m_view.SetDocument(&m_doc);
+    }
 
     CVetlaDoc m_doc;
     CVetlaView m_view;

@@ -283,47 +283,6 @@ TEST_F(WiringTest, WithoutUndoOnWireTheWireTakesNoSnapshot)
     EXPECT_EQ(Snapshots(), nSnapshots);
 }
 
-// ---- the pin-kind table ----
-
-struct KindCase {
-    int nSource;
-    int nDest;
-    int nPin;
-    bool bFits;
-};
-
-TEST_F(WiringTest, PinKindsDecideWhichOutputMayFeedWhichInput)
-{
-    const KindCase cases[] = {
-        {BT_ANALOG_IN, BT_ANALOG_OUT, 0, true},    // analog into analog
-        {BT_ANALOG_IN, BT_AND, 0, false},          // analog into digital
-        {BT_ANALOG_IN, BT_AWDOG, 1, true},         // the watchdog's Ax
-        {BT_ANALOG_IN, BT_AWDOG, 0, false},        // its En
-        {BT_IN, BT_AWDOG, 0, true},
-        {BT_IN, BT_ACOMP, 0, false},               // a digital input into a comparator
-        {BT_ACOMP, BT_AND, 0, true},               // its digital output
-        {BT_ACOMP, BT_ANALOG_OUT, 0, false},
-        {BT_AAMP, BT_ACOMP, 1, true},              // analog function output into Ay
-        {BT_AAMP, BT_PI, 2, true},                 // kind 1 into the PI's analog input
-        {BT_AAMP, BT_PI, 1, false},
-        {BT_AAMP, BT_AND, 0, false},
-        {BT_ACONTACT, BT_AOUT_LAD, 0, true},
-        {BT_MAKE, BT_AOUT_LAD, 0, false},
-        {BT_QUAD, BT_SQRT, 0, true},
-        {BT_ODD, BT_OUT, 0, true},
-        {BT_MALE, BT_ACOMP, 0, true},              // a lone connector fits everything
-        {BT_IN, BT_FEMALE, 0, true},
-        {BT_IN, BT_OUT, 0, true},
-        {BT_IN, BT_ANALOG_FLAG, 0, false},
-    };
-    for (const KindCase& c : cases) {
-        CBlockObj* pSource = Block(c.nSource, 100, 100);
-        CBlockObj* pDest = Block(c.nDest, 200, 100);
-        EXPECT_EQ(IsPinCompatible(Doc(), *pSource, *pDest, c.nPin), c.bFits)
-            << c.nSource << " -> " << c.nDest << " pin " << c.nPin;
-    }
-}
-
 TEST_F(WiringTest, AConnectorPairStandsForTheBlockThatFeedsIt)
 {
     CBlockObj* pAi = Block(BT_ANALOG_IN, 100, 100);

@@ -10,7 +10,6 @@
 #include "editor/OutputsBarDlg.h"
 #include "pages/sheet/LiveValues.h"
 #include "platform/gdi/DC.h"
-#include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +77,7 @@ TEST_F(WordSignTest, EveryPlaceShowsAWordWithTheSignOfItsKind)
     CBlockObj* pMask = AddFed(BT_XORM, NUM_FUNCTION_BLOCK + 1, pSource);
     CBlockObj* pBin = AddFed(BT_BIN, NUM_FUNCTION_BLOCK + 2, pSource);
     CMainFrame mainFrame;
-    ASSERT_TRUE(CreateFrame());
-    AfxSetMainFrame(&mainFrame);
-    mainFrame.MDIActivate(m_pFrame);
-    m_view.OnSimulation();
+    ASSERT_NO_FATAL_FAILURE(RunUnder(mainFrame));
     for (const WORD w : {WORD(0x0000), WORD(0x7FFF), WORD(0x8000), WORD(0xFFFB), WORD(0xFFFF)}) {
         const int nSigned = std::int16_t(w);
         const std::string strSigned = Formatted(_T("%d"), nSigned);
@@ -107,11 +103,7 @@ TEST_F(WordSignTest, EveryPlaceShowsAWordWithTheSignOfItsKind)
         for (const auto& [strPlace, shown] : places)
             EXPECT_EQ(shown.first, shown.second) << strPlace << " of 0x" << std::hex << w;
     }
-    m_view.OnSimulation();
-    m_pFrame->DestroyWindow();
-    m_pFrame = nullptr;
-    mainFrame.MDIActivate(nullptr);
-    AfxSetMainFrame(nullptr);
+    EndRun(&mainFrame);
 }
 
 }  // namespace

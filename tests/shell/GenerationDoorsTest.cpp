@@ -34,13 +34,6 @@ int LineItemOf(WORD wCode)
     return pLine->nFamilyItem + 1;
 }
 
-class CEnableUI : public CCmdUI {
-public:
-    explicit CEnableUI(UINT nID) { m_nID = nID; }
-    void Enable(BOOL bOn = TRUE) override { m_bEnabled = bOn; }
-    BOOL m_bEnabled = FALSE;
-};
-
 class GenerationDoorsTest : public TransferLinkTest {
 protected:
     static CWorkBoxBar& WorkBox() { return Frame()->m_wndWorkBox; }
@@ -270,7 +263,9 @@ TEST_F(GenerationDoorsTest, WhatTheFrameShowsOfAControllerFollowsTheDiagramInFro
         NewDiagram(0x2188);
         act();
         g_wHardwareCode = ActiveDoc()->IsNewGenerationDoc() ? 0x2188 : 0x5188;
-        CEnableUI state(ID_FILE_MSGTEXT_SETTINGS);
+        CCmdUI state;
+        state.m_nID = ID_FILE_MSGTEXT_SETTINGS;
+        state.m_bEnabled = FALSE;
         Frame()->OnCmdMsg(ID_FILE_MSGTEXT_SETTINGS, CN_UPDATE_COMMAND_UI, &state, nullptr);
         EXPECT_EQ(state.m_bEnabled, ActiveDoc()->IsNewGenerationDoc());
         WorkBox().GetTabCtrl().UserSelect(PALETTE_TAB_MISC);
