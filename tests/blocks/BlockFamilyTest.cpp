@@ -1,5 +1,6 @@
 // Every block class, table by table over their type codes: the class and constructor settings
-// of a new block, the record with each class's own fields, and the copy a block makes of itself.
+// of a new block (and what the factory gives the codes without a class and the message texts'
+// slots), the record with each class's own fields, and the copy a block makes of itself.
 #include "RecordTestSupport.h"
 
 #include "blocks/BlockAnalog.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,11 @@ constexpr FamilyRow kOwnFieldFamilies[] = {
     {BT_DATALOG, "CBlockDataLog", 2, 0, 0, 0x00, -1, 0},
 };
 
+std::unique_ptr<CBlockObj> FromFactory(int nType, int* pSlots = nullptr)
+{
+    return std::unique_ptr<CBlockObj>(CreateBlockForType(nType, pSlots, nullptr));
+}
+
 // The factory gives plain blocks for the connector codes; the view makes the real pair.
 std::unique_ptr<CBlockObj> Create(int nType)
 {
@@ -117,7 +124,7 @@ std::unique_ptr<CBlockObj> Create(int nType)
         return std::make_unique<CBlockMale>(nType);
     if (nType == BT_FEMALE)
         return std::make_unique<CBlockFemale>(nType);
-    return std::unique_ptr<CBlockObj>(CreateBlockForType(nType, nullptr, nullptr));
+    return FromFactory(nType);
 }
 
 // A block made for the document (its generation, its registers), not added to it.
@@ -175,6 +182,41 @@ TEST(BlockFamily, FactoryGivesEachCodeItsClassAndSettings)
         ExpectCatalogued(row, false);
     for (const FamilyRow& row : kOwnFieldFamilies)
         ExpectCatalogued(row, true);
+}
+
+TEST(BlockFactory, CodesWithoutAClassGivePlainFourInputBlocks)
+{
+    for (int nType : {BT_CURSOR_KEY, BT_SOFTKEY, BT_MALE, BT_FEMALE, 828, 829, 857, 859, 880, 899,
+                      902, 910, 951, 0, -3, 5000}) {
+        auto pBlock = FromFactory(nType);
+        EXPECT_EQ(pBlock->GetRuntimeClass(), RUNTIME_CLASS(CBlockObj)) << nType;
+        EXPECT_EQ(pBlock->m_nType, nType);
+        EXPECT_EQ(pBlock->m_nInputs, 4);
+        EXPECT_EQ(pBlock->m_nHeight, 40);
+    }
+    EXPECT_EQ(FindBlockType(828), nullptr);
+    ASSERT_NE(FindBlockType(911), nullptr);
+    EXPECT_STREQ(FindBlockType(911)->cls.pClass->m_lpszClassName, "CBlockDataLog");
+}
+
+TEST(BlockFactory, MessageTextsClaimTheLowestFreeSlot)
+{
+    int slots[MSGTEXT_SLOT_COUNT] = {};
+    std::vector<std::unique_ptr<CBlockObj>> blocks;
+    for (int i = 0; i < MSGTEXT_SLOT_COUNT; ++i) {
+        blocks.push_back(FromFactory(BT_MSGTEXT, slots));
+        EXPECT_EQ(blocks.back()->m_nParamEx[MSGTEXT_SLOT_PARAMEX], i);
+    }
+    auto pSeventeenth = FromFactory(BT_MSGTEXT, slots);
+    EXPECT_EQ(pSeventeenth->m_nParamEx[MSGTEXT_SLOT_PARAMEX], -1) << "all taken: the constructor's -1 stays";
+    slots[3] = 0;
+    EXPECT_EQ(FromFactory(BT_MSGTEXT, slots)->m_nParamEx[MSGTEXT_SLOT_PARAMEX], 3);
+    EXPECT_EQ(slots[3], 1);
+
+    // Other codes leave the slots alone.
+    slots[5] = 0;
+    FromFactory(BT_AND, slots);
+    EXPECT_EQ(slots[5], 0);
 }
 
 // The parameter words and other fields whose defaults differ from the typed constructor's.
