@@ -2,19 +2,13 @@
 #include "SimDriver.h"
 
 #include "blocks/BlockDataLog.h"
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class BlockDataLogTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
-    TestDocument m_active;
-};
+using BlockDataLogTest = RecordTest;
 
 void AddItems(CBlockDataLog& log, int nCount)
 {

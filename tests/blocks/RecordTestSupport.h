@@ -1,16 +1,34 @@
 // Helpers of the record tests of the analog, special, message-text, Modbus, WiFi, data-log and
-// ladder classes, the wires, the power rail and the comment box: archives in memory that carry
-// a document, as the project file's archive does, and little-endian byte reading.
+// ladder classes, the wires, the power rail and the comment box: their fixture, archives in
+// memory that carry a document, as the project file's archive does, and little-endian byte
+// reading.
 #pragma once
 
 #include "BlockObjTest.h"
 
+#include "blocks/BlockFactory.h"
+#include "blocks/MessageTextClasses.h"
 #include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+
+// The block and message-text classes registered for loading, and an active document.
+class RecordTest : public testing::Test {
+protected:
+    explicit RecordTest(int nDocType = DOC_TYPE_FBD) : m_active(nDocType) {}
+    static void SetUpTestSuite()
+    {
+        RegisterBlockClasses();
+        RegisterMessageTextClasses();
+    }
+
+    TestDocument m_active;
+};
 
 // Runs fn on a loading archive over bytes whose document is pDoc (may be null).
 inline void LoadWith(const Bytes& bytes, CVetlaDoc* pDoc, const std::function<void(CArchive&)>& fn)
