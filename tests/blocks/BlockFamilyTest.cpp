@@ -657,7 +657,9 @@ void Fill(CBlockObj& block)
 // The data-log items are not part of a block copy: whoever copies a data log copies them.
 bool CopiesOwnFields(int nType) { return nType != BT_DATALOG; }
 
-TEST(BlockFamily, OwnFieldsStoreLoadStoreGivesTheSameBytes)
+// A copy into a new block of the class takes what the class copies; store, load and store give
+// the same bytes.
+TEST(BlockFamily, OwnFieldsCopyAndRoundTrip)
 {
     RegisterBlockClasses();
     TestDocument active;
@@ -666,6 +668,14 @@ TEST(BlockFamily, OwnFieldsStoreLoadStoreGivesTheSameBytes)
         SCOPED_TRACE(testing::Message() << row.nType << " " << row.pszClass);
         auto pBlock = Create(row.nType);
         Fill(*pBlock);
+        auto pCopy = Create(row.nType);
+        pBlock->CopyTo(pCopy.get(), TRUE);
+        auto pExpected = Create(row.nType);
+        FillCommon(*pExpected);
+        if (CopiesOwnFields(row.nType))
+            FillOwn(*pExpected);
+        EXPECT_EQ(StoreObject(pCopy.get()), StoreObject(pExpected.get())) << "the copy";
+
         const Bytes first = StoreObject(pBlock.get());
         auto pLoaded = LoadObjectAs<CBlockObj>(first, &active.Doc());
         ASSERT_TRUE(pLoaded);
@@ -673,25 +683,6 @@ TEST(BlockFamily, OwnFieldsStoreLoadStoreGivesTheSameBytes)
         EXPECT_EQ(StoreObject(pLoaded.get()), first);
         // The capability bits are not stored: a loaded block has its class's own.
         EXPECT_EQ(pLoaded->m_nCapFlags, row.nCapFlags);
-    }
-}
-
-TEST(BlockFamily, OwnFieldsCopyToTakesWhatTheClassCopies)
-{
-    TestDocument active;
-    active.Doc().m_wHardwareCode = kNewHardware;
-    for (const FamilyRow& row : kOwnFieldFamilies) {
-        SCOPED_TRACE(testing::Message() << row.nType << " " << row.pszClass);
-        auto pSource = Create(row.nType);
-        Fill(*pSource);
-        auto pCopy = Create(row.nType);
-        pSource->CopyTo(pCopy.get(), TRUE);
-
-        auto pExpected = Create(row.nType);
-        FillCommon(*pExpected);
-        if (CopiesOwnFields(row.nType))
-            FillOwn(*pExpected);
-        EXPECT_EQ(StoreObject(pCopy.get()), StoreObject(pExpected.get()));
     }
 }
 
