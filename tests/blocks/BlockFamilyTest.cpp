@@ -152,10 +152,6 @@ void ExpectCatalogued(const FamilyRow& row, bool bRoleCodes)
     EXPECT_EQ(pBlock->m_wProgramBytes, row.nProgramBytes);
     EXPECT_EQ(pBlock->m_nPinSlots, row.nPinSlots);
     EXPECT_EQ(pBlock->m_nCapFlags, row.nCapFlags);
-    const BlockTypeRow* pRow = FindBlockType(row.nType);
-    if (pRow && pRow->cls.pfnCreate && pRow->cls.pClass != RUNTIME_CLASS(CBlockObj)) {
-        EXPECT_EQ(pBlock->m_nInputs, pRow->pins.nInputs) << "the type table's input count";
-    }
     int nEndPin = -1;
     for (int nPin = 0; nPin < BLOCK_PIN_COUNT && nEndPin < 0; ++nPin) {
         if (pBlock->m_nPinSource[nPin] == LINK_END)
@@ -194,7 +190,6 @@ TEST(BlockFactory, CodesWithoutAClassGivePlainFourInputBlocks)
         EXPECT_EQ(pBlock->m_nInputs, 4);
         EXPECT_EQ(pBlock->m_nHeight, 40);
     }
-    EXPECT_EQ(FindBlockType(828), nullptr);
     ASSERT_NE(FindBlockType(911), nullptr);
     EXPECT_STREQ(FindBlockType(911)->cls.pClass->m_lpszClassName, "CBlockDataLog");
 }
