@@ -29,7 +29,7 @@ protected:
     }
     static void Click(CWnd& page, int nID) { page.GetDlgItem(nID)->SendMessage(BM_CLICK); }
     // EditModal with act run on the page the sheet shows first.
-    void EditShown(CBlockObj* pBlock, std::function<void(CPropertyPage&)> act, int nButton)
+    void EditShown(CBlockObj* pBlock, std::function<void(CPropertyPage&)> act, int nButton = IDOK)
     {
         EditModal(pBlock, [act = std::move(act)](CPropertySheet& sheet) { act(*sheet.GetActivePage()); }, nButton);
     }
