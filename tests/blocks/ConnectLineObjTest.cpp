@@ -22,11 +22,6 @@ protected:
         return pBlock;
     }
 
-    std::unique_ptr<CConnectLineObj> RoundTrip(const CConnectLineObj& line)
-    {
-        return LoadObjectAs<CConnectLineObj>(StoreObject(&line), &m_active.Doc());
-    }
-
     RecordingSurface m_surface;
     CDC m_dc{m_surface};
 };

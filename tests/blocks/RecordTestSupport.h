@@ -17,19 +17,6 @@
 #include <memory>
 #include <string>
 
-// The block and message-text classes registered for loading, and an active document.
-class RecordTest : public testing::Test {
-protected:
-    explicit RecordTest(int nDocType = DOC_TYPE_FBD) : m_active(nDocType) {}
-    static void SetUpTestSuite()
-    {
-        RegisterBlockClasses();
-        RegisterMessageTextClasses();
-    }
-
-    TestDocument m_active;
-};
-
 // Runs fn on a loading archive over bytes whose document is pDoc (may be null).
 inline void LoadWith(const Bytes& bytes, CVetlaDoc* pDoc, const std::function<void(CArchive&)>& fn)
 {
@@ -52,6 +39,25 @@ std::unique_ptr<T> LoadObjectAs(const Bytes& bytes, CVetlaDoc* pDoc)
         return nullptr;
     return std::unique_ptr<T>(static_cast<T*>(pObject.release()));
 }
+
+// The block and message-text classes registered for loading, and an active document.
+class RecordTest : public testing::Test {
+protected:
+    explicit RecordTest(int nDocType = DOC_TYPE_FBD) : m_active(nDocType) {}
+    static void SetUpTestSuite()
+    {
+        RegisterBlockClasses();
+        RegisterMessageTextClasses();
+    }
+    // The object stored and read back with the active document as the archive's.
+    template <class T>
+    std::unique_ptr<T> RoundTrip(const T& object)
+    {
+        return LoadObjectAs<T>(StoreObject(&object), &m_active.Doc());
+    }
+
+    TestDocument m_active;
+};
 
 // The cause of the archive exception that fn throws; -1 when it throws none.
 inline int ArchiveFailure(const std::function<void()>& fn)

@@ -18,10 +18,6 @@ constexpr int kFiveCellParam = 19;
 class WidgetTest : public RecordTest {
 protected:
     WidgetTest() { m_active.Doc().m_wHardwareCode = kNewHardware; }
-    std::unique_ptr<CWidget> RoundTrip(const CWidget& widget)
-    {
-        return LoadObjectAs<CWidget>(StoreObject(&widget), &m_active.Doc());
-    }
 };
 
 // A parameter element 4 cells of 10 pixels wide, starting at nColumn.
