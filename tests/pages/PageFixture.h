@@ -43,11 +43,7 @@ protected:
             bShown = true;
             auto& sheet = static_cast<CPropertySheet&>(dlg);
             act(*sheet.GetActivePage());
-            const size_t nBoxes = m_boxes.Boxes().size();
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
-            bClosed = m_boxes.Boxes().size() == nBoxes;
-            if (!bClosed)
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            bClosed = PressOrCancel(dlg, nButton);
         });
         Properties(pBlock);
         CDialog::SetDialogHook(nullptr);
