@@ -8,12 +8,7 @@
 
 namespace {
 
-class BlockAnalogTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
-    TestDocument m_active;
-};
+using BlockAnalogTest = RecordTest;
 
 void SetPiFields(CBlockAnalog& block)
 {

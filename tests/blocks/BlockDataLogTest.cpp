@@ -2,19 +2,13 @@
 #include "SimDriver.h"
 
 #include "blocks/BlockDataLog.h"
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class BlockDataLogTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
-    TestDocument m_active;
-};
+using BlockDataLogTest = RecordTest;
 
 void AddItems(CBlockDataLog& log, int nCount)
 {
@@ -63,7 +57,7 @@ TEST_F(BlockDataLogTest, StoredCountIsTheNumberOfItemsWritten)
     CBlockDataLog log(BT_DATALOG);
     AddItems(log, 3);
     log.m_nParam[DATALOG_COUNT_PARAM] = 1;
-    auto pLoaded = LoadObjectAs<CBlockDataLog>(StoreObject(&log), &m_active.Doc());
+    auto pLoaded = RoundTrip(log);
     ASSERT_TRUE(pLoaded);
     EXPECT_EQ(pLoaded->m_arrLogItems.GetSize(), 3);
     EXPECT_EQ(pLoaded->m_nParam[DATALOG_COUNT_PARAM], 3);
@@ -104,7 +98,7 @@ TEST_F(BlockDataLogTest, CopyLeavesACountThatNamesTheDestinationsItems)
     CBlockDataLog empty(BT_DATALOG);
     source.CopyTo(&empty, FALSE);
     EXPECT_EQ(empty.m_nParam[DATALOG_COUNT_PARAM], 0);
-    auto pLoaded = LoadObjectAs<CBlockDataLog>(StoreObject(&copy), &m_active.Doc());
+    auto pLoaded = RoundTrip(copy);
     ASSERT_TRUE(pLoaded);
     EXPECT_EQ(pLoaded->m_arrLogItems.GetSize(), 5);
     EXPECT_EQ(pLoaded->m_arrLogItems[4].nValue1, 9004);

@@ -1,25 +1,37 @@
-// The block classes of the I/O, logic, timer, counter, relay, word and math families, table by
-// table over their type codes: the class and constructor settings of a new block, the record
-// with each class's own fields, and the copy a block makes of itself.
+// Every block class, table by table over their type codes: the class and constructor settings
+// of a new block (and what the factory gives the codes without a class and the message texts'
+// slots), the record with each class's own fields, and the copy a block makes of itself.
 #include "RecordTestSupport.h"
 
+#include "blocks/BlockAnalog.h"
 #include "blocks/BlockClock.h"
+#include "blocks/BlockConnector.h"
 #include "blocks/BlockCounter.h"
+#include "blocks/BlockDataLog.h"
 #include "blocks/BlockFactory.h"
 #include "blocks/BlockIn.h"
+#include "blocks/BlockLadder.h"
 #include "blocks/BlockLogic.h"
+#include "blocks/BlockMR.h"
+#include "blocks/BlockMSGTEXT.h"
 #include "blocks/BlockRelay.h"
 #include "blocks/BlockTime.h"
+#include "blocks/BlockTypeTable.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/BlockWIFI.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The catalogue of these families: the class, the input count, the program size, the pin-slot
-// count, the capability bits and the first pin slot holding the end marker (-1: none).
+// The catalogue: the class, the input count, the program size, the pin-slot count, the
+// capability bits, the first pin slot holding the end marker (-1: none) and the output count.
+// Program bytes and pin slots size the controller program; the capability bits decide what
+// message texts may show.
 struct FamilyRow {
     int nType;
     const char* pszClass;
@@ -28,53 +40,91 @@ struct FamilyRow {
     int nPinSlots;
     int nCapFlags;
     int nEndPin;
+    int nOutputs;
 };
 
+// The I/O, logic, timer, counter, relay, word and math families: the common record and a tail
+// of a known length.
 constexpr FamilyRow kFamilies[] = {
-    {300, "CBlockLogic", 4, 12, 0, 0x00, 4},     {301, "CBlockLogic", 4, 12, 0, 0x00, 4},
-    {302, "CBlockLogic", 4, 12, 0, 0x00, 4},     {303, "CBlockLogic", 4, 12, 0, 0x00, 4},
-    {304, "CBlockLogic", 4, 12, 0, 0x00, 4},     {305, "CBlockLogic", 4, 12, 0, 0x00, 4},
-    {306, "CBlockLogic", 2, 8, 0, 0x00, 2},      {307, "CBlockLogic", 1, 4, 0, 0x00, -1},
-    {400, "CBlockDPR", 2, 8, 0, 0x0F, 2},        {401, "CBlockDDR", 3, 12, 0, 0x0F, 3},
-    {402, "CBlockMPLR", 2, 12, 0, 0x0F, 3},      {403, "CBlockPLR", 3, 12, 0, 0x0F, 3},
-    {404, "CBlockCPG", 2, 8, 0, 0x0F, 2},        {405, "CBlockRPR", 3, 16, 0, 0x0F, 5},
-    {406, "CBlockAPG", 3, 12, 0, 0x0F, 4},       {407, "CBlockRG", 2, 12, 0, 0x06, 3},
-    {408, "CBlockSLS", 2, 12, 0, 0x0F, 4},       {409, "CBlockMFS", 3, 16, 0, 0x0F, 6},
-    {410, "CBlockWT", 3, 20, 0, 0x06, -1},       {411, "CBlockYT", 1, 8, 0, 0x06, 4},
-    {412, "CBlockAC", 1, 16, 0, 0x0E, 11},       {413, "CBlockSW", 4, 16, 5, 0x3F, 4},
-    {600, "CBlockIn", 0, 0, 0, 0x0F, -1},        {602, "CBlockShift", 0, 0, 0, 0x0F, -1},
-    {603, "CBlockLow", 0, 0, 0, 0x0F, -1},       {604, "CBlockHigh", 0, 0, 0, 0x0F, -1},
-    {605, "CBlockOut", 1, 0, 0, 0x0F, -1},       {606, "CBlockOpenX", 1, 0, 0, 0x0F, -1},
-    {607, "CBlockFlag", 1, 0, 0, 0x0F, -1},      {608, "CBlockAnalogIn", 0, 0, 0, 0x2F, -1},
-    {609, "CBlockAnalogOut", 1, 0, 0, 0x2F, -1}, {610, "CBlockAnalogFlag", 1, 0, 0, 0x2F, -1},
-    {611, "CBlockFKey", 0, 0, 0, 0x0F, -1},      {800, "CBlockCOUNTER", 4, 24, 6, 0x1F, 5},
-    {801, "CBlockHCOUNTER", 4, 24, 7, 0x1E, 6},  {802, "CBlockTHTRG", 2, 16, 5, 0x1F, 4},
-    {808, "CBlockLR", 3, 8, 3, 0x00, -1},        {809, "CBlockPR", 4, 12, 5, 0x04, 4},
-    {812, "CBlockSREG", 4, 12, 5, 0x04, 4},      {823, "CBlockMATHERR", 3, 16, 6, 0x1E, 5},
-    {830, "CBlockBoolean", 4, 16, 7, 0x06, 5},   {831, "CBlockTDT", 2, 8, 3, 0x00, 2},
-    {832, "CBlockBCD", 1, 8, 3, 0x39, 1},        {833, "CBlockBIN", 1, 8, 3, 0x39, 1},
-    {834, "CBlockROL", 2, 8, 3, 0x3F, 2},        {835, "CBlockROR", 2, 8, 3, 0x3F, 2},
-    {836, "CBlockSHL", 2, 8, 3, 0x3F, 2},        {837, "CBlockSHR", 2, 8, 3, 0x3F, 2},
-    {838, "CBlockANDM", 2, 8, 3, 0x3F, 2},       {839, "CBlockORM", 2, 8, 3, 0x3F, 2},
-    {840, "CBlockNOTM", 2, 8, 3, 0x3D, 1},       {841, "CBlockNANDM", 2, 8, 3, 0x3F, 2},
-    {842, "CBlockNORM", 2, 8, 3, 0x3F, 2},       {843, "CBlockXORM", 2, 8, 3, 0x3F, 2},
-    {844, "CBlockARRMXIV", 1, 12, 5, 0x3F, 3},   {845, "CBlockACMXIV", 3, 12, 5, 0x3F, 3},
-    {846, "CBlockRAND", 1, 8, 3, 0x3F, 1},       {860, "CBlockODD", 1, 8, 3, 0x04, 1},
-    {861, "CBlockEVEN", 1, 8, 3, 0x04, 1},       {862, "CBlockMOD", 2, 8, 3, 0x3F, 2},
-    {863, "CBlockREM", 2, 8, 3, 0x3F, 2},        {864, "CBlockLOG", 2, 12, 4, 0x3F, 3},
-    {865, "CBlockSQRT", 2, 12, 4, 0x3F, 2},      {866, "CBlockABS", 1, 8, 3, 0x3D, 1},
-    {867, "CBlockGCD", 2, 8, 3, 0x3D, 2},        {868, "CBlockLCM", 2, 8, 3, 0x3D, 2},
-    {869, "CBlockPOW2", 2, 12, 4, 0x3F, 2},      {870, "CBlockEXP", 2, 12, 4, 0x3F, 2},
-    {871, "CBlockFIX", 2, 8, 3, 0x3F, 2},        {872, "CBlockROUND", 2, 8, 3, 0x3F, 2},
-    {873, "CBlockSIN", 2, 12, 4, 0x3F, 2},       {874, "CBlockCOS", 2, 12, 4, 0x3F, 2},
-    {875, "CBlockTAN", 2, 12, 4, 0x3F, 2},       {876, "CBlockCOT", 2, 12, 4, 0x3F, 2},
-    {877, "CBlockSEC", 2, 12, 4, 0x3F, 2},       {878, "CBlockCSC", 2, 12, 4, 0x3F, 2},
-    {879, "CBlockQUAD", 3, 20, 8, 0x3F, 7},
+    {300, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},      {301, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},
+    {302, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},      {303, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},
+    {304, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},      {305, "CBlockLogic", 4, 12, 0, 0x00, 4, 1},
+    {306, "CBlockLogic", 2, 8, 0, 0x00, 2, 1},       {307, "CBlockLogic", 1, 4, 0, 0x00, -1, 1},
+    {400, "CBlockDPR", 2, 8, 0, 0x0F, 2, 1},         {401, "CBlockDDR", 3, 12, 0, 0x0F, 3, 1},
+    {402, "CBlockMPLR", 2, 12, 0, 0x0F, 3, 1},       {403, "CBlockPLR", 3, 12, 0, 0x0F, 3, 1},
+    {404, "CBlockCPG", 2, 8, 0, 0x0F, 2, 1},         {405, "CBlockRPR", 3, 16, 0, 0x0F, 5, 1},
+    {406, "CBlockAPG", 3, 12, 0, 0x0F, 4, 1},        {407, "CBlockRG", 2, 12, 0, 0x06, 3, 1},
+    {408, "CBlockSLS", 2, 12, 0, 0x0F, 4, 1},        {409, "CBlockMFS", 3, 16, 0, 0x0F, 6, 1},
+    {410, "CBlockWT", 3, 20, 0, 0x06, -1, 1},        {411, "CBlockYT", 1, 8, 0, 0x06, 4, 1},
+    {412, "CBlockAC", 1, 16, 0, 0x0E, 11, 1},        {413, "CBlockSW", 4, 16, 5, 0x3F, 4, 1},
+    {600, "CBlockIn", 0, 0, 0, 0x0F, -1, 1},         {602, "CBlockShift", 0, 0, 0, 0x0F, -1, 1},
+    {603, "CBlockLow", 0, 0, 0, 0x0F, -1, 1},        {604, "CBlockHigh", 0, 0, 0, 0x0F, -1, 1},
+    {605, "CBlockOut", 1, 0, 0, 0x0F, -1, 1},        {606, "CBlockOpenX", 1, 0, 0, 0x0F, -1, 0},
+    {607, "CBlockFlag", 1, 0, 0, 0x0F, -1, 1},       {608, "CBlockAnalogIn", 0, 0, 0, 0x2F, -1, 1},
+    {609, "CBlockAnalogOut", 1, 0, 0, 0x2F, -1, 1},  {610, "CBlockAnalogFlag", 1, 0, 0, 0x2F, -1, 1},
+    {611, "CBlockFKey", 0, 0, 0, 0x0F, -1, 1},       {800, "CBlockCOUNTER", 4, 24, 6, 0x1F, 5, 1},
+    {801, "CBlockHCOUNTER", 4, 24, 7, 0x1E, 6, 1},   {802, "CBlockTHTRG", 2, 16, 5, 0x1F, 4, 1},
+    {808, "CBlockLR", 3, 8, 3, 0x00, -1, 1},         {809, "CBlockPR", 4, 12, 5, 0x04, 4, 1},
+    {812, "CBlockSREG", 4, 12, 5, 0x04, 4, 1},       {823, "CBlockMATHERR", 3, 16, 6, 0x1E, 5, 1},
+    {830, "CBlockBoolean", 4, 16, 7, 0x06, 5, 1},    {831, "CBlockTDT", 2, 8, 3, 0x00, 2, 1},
+    {832, "CBlockBCD", 1, 8, 3, 0x39, 1, 1},         {833, "CBlockBIN", 1, 8, 3, 0x39, 1, 1},
+    {834, "CBlockROL", 2, 8, 3, 0x3F, 2, 1},         {835, "CBlockROR", 2, 8, 3, 0x3F, 2, 1},
+    {836, "CBlockSHL", 2, 8, 3, 0x3F, 2, 1},         {837, "CBlockSHR", 2, 8, 3, 0x3F, 2, 1},
+    {838, "CBlockANDM", 2, 8, 3, 0x3F, 2, 1},        {839, "CBlockORM", 2, 8, 3, 0x3F, 2, 1},
+    {840, "CBlockNOTM", 2, 8, 3, 0x3D, 1, 1},        {841, "CBlockNANDM", 2, 8, 3, 0x3F, 2, 1},
+    {842, "CBlockNORM", 2, 8, 3, 0x3F, 2, 1},        {843, "CBlockXORM", 2, 8, 3, 0x3F, 2, 1},
+    {844, "CBlockARRMXIV", 1, 12, 5, 0x3F, 3, 1},    {845, "CBlockACMXIV", 3, 12, 5, 0x3F, 3, 1},
+    {846, "CBlockRAND", 1, 8, 3, 0x3F, 1, 1},        {860, "CBlockODD", 1, 8, 3, 0x04, 1, 1},
+    {861, "CBlockEVEN", 1, 8, 3, 0x04, 1, 1},        {862, "CBlockMOD", 2, 8, 3, 0x3F, 2, 1},
+    {863, "CBlockREM", 2, 8, 3, 0x3F, 2, 1},         {864, "CBlockLOG", 2, 12, 4, 0x3F, 3, 1},
+    {865, "CBlockSQRT", 2, 12, 4, 0x3F, 2, 1},       {866, "CBlockABS", 1, 8, 3, 0x3D, 1, 1},
+    {867, "CBlockGCD", 2, 8, 3, 0x3D, 2, 1},         {868, "CBlockLCM", 2, 8, 3, 0x3D, 2, 1},
+    {869, "CBlockPOW2", 2, 12, 4, 0x3F, 2, 1},       {870, "CBlockEXP", 2, 12, 4, 0x3F, 2, 1},
+    {871, "CBlockFIX", 2, 8, 3, 0x3F, 2, 1},         {872, "CBlockROUND", 2, 8, 3, 0x3F, 2, 1},
+    {873, "CBlockSIN", 2, 12, 4, 0x3F, 2, 1},        {874, "CBlockCOS", 2, 12, 4, 0x3F, 2, 1},
+    {875, "CBlockTAN", 2, 12, 4, 0x3F, 2, 1},        {876, "CBlockCOT", 2, 12, 4, 0x3F, 2, 1},
+    {877, "CBlockSEC", 2, 12, 4, 0x3F, 2, 1},        {878, "CBlockCSC", 2, 12, 4, 0x3F, 2, 1},
+    {879, "CBlockQUAD", 3, 20, 8, 0x3F, 7, 1},
 };
 
+// The analog, special, message-text, Modbus, WiFi, data-log, ladder and connector classes, whose
+// records carry fields of their own.
+constexpr FamilyRow kOwnFieldFamilies[] = {
+    {BT_MAKE, "CBlockMake", 1, 0, 0, 0x0F, -1, 1},            {BT_BREAK, "CBlockBreak", 1, 0, 0, 0x0F, -1, 1},
+    {BT_ACONTACT, "CBlockAContact", 1, 0, 0, 0x2F, -1, 1},    {BT_RELAY_COIL, "CBlockRelayCoil", 1, 0, 0, 0x0F, -1, 0},
+    {BT_INV_OUT, "CBlockInvOut", 1, 0, 0, 0x0F, -1, 0},       {BT_AOUT_LAD, "CBlockAOutLAD", 1, 0, 0, 0x2F, -1, 1},
+    {BT_ACOMP, "CBlockACOMP", 3, 24, 8, 0x1F, 7, 1},          {BT_ATHTRG, "CBlockATHTRG", 2, 16, 7, 0x1F, 6, 1},
+    {BT_AAMP, "CBlockAAMP", 2, 12, 5, 0x3F, 4, 1},            {BT_AWDOG, "CBlockAWDOG", 3, 20, 7, 0x1E, 6, 1},
+    {BT_ADTRG, "CBlockADTRG", 2, 16, 7, 0x1E, 6, 1},          {BT_MSGTEXT, "CBlockMSGTEXT", 3, 8, 4, 0x04, 3, 1},
+    {BT_MR, "CBlockMR", 3, 18, 8, 0x00, 9, 1},                {BT_MW, "CBlockMW", 3, 18, 8, 0x00, 9, 1},
+    {BT_AMATH, "CBlockAMATH", 2, 20, 11, 0x3F, 11, 1},        {BT_AMUX, "CBlockAMUX", 4, 20, 9, 0x3F, 8, 1},
+    {BT_ARAMP, "CBlockARAMP", 4, 28, 12, 0x3F, 12, 1},        {BT_PI, "CBlockPI", 4, 28, 14, 0x3F, 14, 1},
+    {BT_PWM, "CBlockPWM", 3, 24, 11, 0x1E, 11, 1},            {BT_AFILTER, "CBlockAFILTER", 2, 8, 4, 0x3F, 3, 1},
+    {BT_MAXMIN, "CBlockMAXMIN", 4, 16, 6, 0x3F, 5, 1},        {BT_AVGVAL, "CBlockAVGVAL", 4, 16, 6, 0x3F, 5, 1},
+    {BT_WIFI_IN, "CBlockWIFIIn", 2, 12, 8, 0x00, 7, 1},       {BT_WIFI_OUT, "CBlockWIFIOut", 3, 12, 7, 0x00, 6, 0},
+    {BT_WIFI_AI, "CBlockWIFIAI", 2, 12, 7, 0x00, 5, 1},       {BT_WIFI_AOUT, "CBlockWIFIAOut", 3, 12, 7, 0x00, 6, 0},
+    {BT_MEM, "CBlockMEM", 2, 12, 6, 0x21, 4, 1},              {BT_ENCODER, "CBlockENCODER", 2, 24, 8, 0x0F, 5, 1},
+    {BT_SMC, "CBlockSMC", 3, 16, 6, 0x0E, 5, 1},              {BT_SMCE, "CBlockSMCE", 4, 22, 8, 0x0E, 7, 1},
+    {BT_PTO, "CBlockPTO", 2, 12, 4, 0x0E, 3, 1},              {BT_PTOE, "CBlockPTOE", 3, 18, 6, 0x0E, 5, 1},
+    {BT_SEG, "CBlockSEG", 2, 10, 4, 0x3C, 2, 1},              {BT_WORD2BIT, "CBlockWORD2BIT", 2, 10, 4, 0x0E, 2, 1},
+    {BT_UDC, "CBlockUDC", 2, 24, 15, 0x08, -1, 1},            {BT_CRC16, "CBlockCRC16", 2, 12, 5, 0x2E, 4, 1},
+    {BT_MALE, "CBlockMale", 1, 0, 0, 0x0F, -1, 0},            {BT_FEMALE, "CBlockFemale", 0, 0, 0, 0x0F, -1, 1},
+    {BT_DATALOG, "CBlockDataLog", 2, 0, 0, 0x00, -1, 0},
+};
+
+std::unique_ptr<CBlockObj> FromFactory(int nType, int* pSlots = nullptr)
+{
+    return std::unique_ptr<CBlockObj>(CreateBlockForType(nType, pSlots, nullptr));
+}
+
+// The factory gives plain blocks for the connector codes; the view makes the real pair.
 std::unique_ptr<CBlockObj> Create(int nType)
 {
-    return std::unique_ptr<CBlockObj>(CreateBlockForType(nType, nullptr, nullptr));
+    if (nType == BT_MALE)
+        return std::make_unique<CBlockMale>(nType);
+    if (nType == BT_FEMALE)
+        return std::make_unique<CBlockFemale>(nType);
+    return FromFactory(nType);
 }
 
 // A block made for the document (its generation, its registers), not added to it.
@@ -88,45 +138,80 @@ bool IsTimer(int nType)
     return nType >= BT_DPR && nType <= BT_SW;
 }
 
-TEST(BlockFamily, FactoryGivesEachCodeItsClassAndSettings)
+// The catalogued settings of a new block. A used input is open for wiring, a parameter pin, or
+// (NOT mask) the end marker; with bRoleCodes, any role code of its class.
+void ExpectCatalogued(const FamilyRow& row, bool bRoleCodes)
 {
-    TestDocument active;
-    for (const FamilyRow& row : kFamilies) {
-        SCOPED_TRACE(row.nType);
-        auto pBlock = Create(row.nType);
-        ASSERT_NE(pBlock, nullptr);
-        EXPECT_STREQ(pBlock->GetRuntimeClass()->m_lpszClassName, row.pszClass);
-        EXPECT_EQ(pBlock->m_nType, row.nType);
-        EXPECT_EQ(pBlock->m_nInputs, row.nInputs);
-        EXPECT_EQ(pBlock->m_wProgramBytes, row.nProgramBytes);
-        EXPECT_EQ(pBlock->m_nPinSlots, row.nPinSlots);
-        EXPECT_EQ(pBlock->m_nCapFlags, row.nCapFlags);
-        int nEndPin = -1;
-        for (int nPin = 0; nPin < BLOCK_PIN_COUNT && nEndPin < 0; ++nPin) {
-            if (pBlock->m_nPinSource[nPin] == LINK_END)
-                nEndPin = nPin;
-        }
-        EXPECT_EQ(nEndPin, row.nEndPin);
-        // A used input is open for wiring, a parameter pin, or (NOT mask) the end marker.
-        for (int nPin = 0; nPin < row.nInputs; ++nPin) {
-            const int nLink = pBlock->m_nPinSource[nPin];
-            EXPECT_TRUE(nLink == LINK_OPEN || nLink == LINK_PARAM || nLink == LINK_END)
-                << "pin " << nPin;
-        }
+    SCOPED_TRACE(testing::Message() << row.nType << " " << row.pszClass);
+    auto pBlock = Create(row.nType);
+    ASSERT_NE(pBlock, nullptr);
+    EXPECT_STREQ(pBlock->GetRuntimeClass()->m_lpszClassName, row.pszClass);
+    EXPECT_EQ(pBlock->m_nType, row.nType);
+    EXPECT_EQ(pBlock->m_nInputs, row.nInputs);
+    EXPECT_EQ(pBlock->m_nOutputs, row.nOutputs);
+    EXPECT_EQ(pBlock->m_wProgramBytes, row.nProgramBytes);
+    EXPECT_EQ(pBlock->m_nPinSlots, row.nPinSlots);
+    EXPECT_EQ(pBlock->m_nCapFlags, row.nCapFlags);
+    int nEndPin = -1;
+    for (int nPin = 0; nPin < BLOCK_PIN_COUNT && nEndPin < 0; ++nPin) {
+        if (pBlock->m_nPinSource[nPin] == LINK_END)
+            nEndPin = nPin;
     }
+    EXPECT_EQ(nEndPin, row.nEndPin);
+    for (int nPin = 0; nPin < row.nInputs; ++nPin) {
+        const int nLink = pBlock->m_nPinSource[nPin];
+        EXPECT_TRUE(nLink == LINK_OPEN || nLink == LINK_PARAM || nLink == LINK_END || (bRoleCodes && IsRoleCode(nLink)))
+            << "pin " << nPin << ": " << nLink;
+    }
+    // A loaded block gets back the capability bits, which the record does not carry.
+    CRuntimeClass* pClass = CRuntimeClass::FromName(row.pszClass);
+    ASSERT_NE(pClass, nullptr);
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
+    EXPECT_EQ(static_cast<CBlockObj*>(pObject.get())->m_nCapFlags, row.nCapFlags);
 }
 
-// A loaded block gets back the capability bits, which the record does not carry.
-TEST(BlockFamily, DynamicCreationRestoresTheCapabilityBits)
+TEST(BlockFamily, FactoryGivesEachCodeItsClassAndSettings)
 {
     RegisterBlockClasses();
-    for (const FamilyRow& row : kFamilies) {
-        SCOPED_TRACE(row.nType);
-        CRuntimeClass* pClass = CRuntimeClass::FromName(row.pszClass);
-        ASSERT_NE(pClass, nullptr);
-        std::unique_ptr<CObject> pObject(pClass->CreateObject());
-        EXPECT_EQ(static_cast<CBlockObj*>(pObject.get())->m_nCapFlags, row.nCapFlags);
+    TestDocument active;
+    for (const FamilyRow& row : kFamilies)
+        ExpectCatalogued(row, false);
+    for (const FamilyRow& row : kOwnFieldFamilies)
+        ExpectCatalogued(row, true);
+}
+
+TEST(BlockFactory, CodesWithoutAClassGivePlainFourInputBlocks)
+{
+    for (int nType : {BT_CURSOR_KEY, BT_SOFTKEY, BT_MALE, BT_FEMALE, 828, 829, 857, 859, 880, 899,
+                      902, 910, 951, 0, -3, 5000}) {
+        auto pBlock = FromFactory(nType);
+        EXPECT_EQ(pBlock->GetRuntimeClass(), RUNTIME_CLASS(CBlockObj)) << nType;
+        EXPECT_EQ(pBlock->m_nType, nType);
+        EXPECT_EQ(pBlock->m_nInputs, 4);
+        EXPECT_EQ(pBlock->m_nHeight, 40);
     }
+    ASSERT_NE(FindBlockType(911), nullptr);
+    EXPECT_STREQ(FindBlockType(911)->cls.pClass->m_lpszClassName, "CBlockDataLog");
+}
+
+TEST(BlockFactory, MessageTextsClaimTheLowestFreeSlot)
+{
+    int slots[MSGTEXT_SLOT_COUNT] = {};
+    std::vector<std::unique_ptr<CBlockObj>> blocks;
+    for (int i = 0; i < MSGTEXT_SLOT_COUNT; ++i) {
+        blocks.push_back(FromFactory(BT_MSGTEXT, slots));
+        EXPECT_EQ(blocks.back()->m_nParamEx[MSGTEXT_SLOT_PARAMEX], i);
+    }
+    auto pSeventeenth = FromFactory(BT_MSGTEXT, slots);
+    EXPECT_EQ(pSeventeenth->m_nParamEx[MSGTEXT_SLOT_PARAMEX], -1) << "all taken: the constructor's -1 stays";
+    slots[3] = 0;
+    EXPECT_EQ(FromFactory(BT_MSGTEXT, slots)->m_nParamEx[MSGTEXT_SLOT_PARAMEX], 3);
+    EXPECT_EQ(slots[3], 1);
+
+    // Other codes leave the slots alone.
+    slots[5] = 0;
+    FromFactory(BT_AND, slots);
+    EXPECT_EQ(slots[5], 0);
 }
 
 // The parameter words and other fields whose defaults differ from the typed constructor's.
@@ -487,6 +572,113 @@ TEST(BlockFamily, WeeklyTimerCopyIgnoresANullDestination)
     const Bytes before = StoreObject(pSource.get());
     pSource->CopyTo(nullptr, TRUE);
     EXPECT_EQ(StoreObject(pSource.get()), before) << "the source must not be touched";
+}
+
+// Distinct values in common fields that every copy takes.
+void FillCommon(CBlockObj& block)
+{
+    block.m_nNumber = 9001;
+    block.m_nOperand = 1316;
+    block.m_strText = _T("text");
+    block.m_nParam[8] = 7;
+}
+
+// Distinct values in the class's own fields.
+void FillOwn(CBlockObj& block)
+{
+    if (auto* pAnalog = dynamic_cast<CBlockAnalog*>(&block)) {
+        pAnalog->m_nSensor = 11;
+        pAnalog->m_nRangeMin = 12;
+        pAnalog->m_nRangeMax = 13;
+        pAnalog->m_dGain = 2.5;
+        pAnalog->m_nOffset = -7;
+        pAnalog->m_nThreshold1 = 300;
+        pAnalog->m_nThreshold2 = -300;
+        pAnalog->m_nDecimals = 2;
+        pAnalog->m_nUnit = 14;
+        pAnalog->m_nResolution = 15;
+        if (dynamic_cast<CBlockPI*>(&block)) {
+            pAnalog->m_nPiParamSet = 21;
+            pAnalog->m_dPiKC = 0.25;
+            pAnalog->m_bPiUseTI = 23;
+            pAnalog->m_nPiTIMinutes = 24;
+            pAnalog->m_nPiTISeconds = 25;
+        }
+        if (dynamic_cast<CBlockPI*>(&block) || dynamic_cast<CBlockPWM*>(&block))
+            pAnalog->m_nPwmOpt = 9;
+    }
+    if (auto* pWifi = dynamic_cast<CBlockWIFI*>(&block)) {
+        pWifi->m_nWifiMode = 1;
+        pWifi->m_nWifiId = 2;
+        pWifi->m_nRemoteKind = 3;
+        pWifi->m_nRemoteNumber = 4;
+    }
+    if (auto* pModbus = dynamic_cast<CBlockMR*>(&block)) {
+        pModbus->m_bySlave = 17;
+        pModbus->m_byCommand = 3;
+        pModbus->m_byFunction = 16;
+        pModbus->m_byMode = 1;
+        pModbus->m_nPort = 2;
+        pModbus->m_wRegister = 40001;
+        pModbus->m_wCount = 2;
+        pModbus->m_wFirstData = 596;
+        pModbus->m_wSecondData = 0xABCD;
+        pModbus->m_wDataNumber = 5;
+        pModbus->m_nDataKind = 1;
+        pModbus->m_strFirstData = _T("FFFF");
+        pModbus->m_strSecondData = _T("FF");
+    }
+    if (auto* pLog = dynamic_cast<CBlockDataLog*>(&block)) {
+        pLog->m_arrLogItems.SetSize(2);
+        pLog->m_arrLogItems[0].strItem = _T("B001");
+        pLog->m_arrLogItems[0].nValue1 = 9001;
+        pLog->m_arrLogItems[1].strItem = _T("I3");
+        pLog->m_arrLogItems[1].strParam = _T("State");
+        pLog->m_arrLogItems[1].nValue2 = -4;
+    }
+    if (auto* pText = dynamic_cast<CBlockMSGTEXT*>(&block)) {
+        pText->m_strCells1[2][20] = _T("a");
+        pText->m_strCells2[4][24] = _T("z");
+        pText->m_nMsgSettings[13] = 99;
+    }
+}
+
+void Fill(CBlockObj& block)
+{
+    FillCommon(block);
+    FillOwn(block);
+}
+
+// The data-log items are not part of a block copy: whoever copies a data log copies them.
+bool CopiesOwnFields(int nType) { return nType != BT_DATALOG; }
+
+// A copy into a new block of the class takes what the class copies; store, load and store give
+// the same bytes.
+TEST(BlockFamily, OwnFieldsCopyAndRoundTrip)
+{
+    RegisterBlockClasses();
+    TestDocument active;
+    active.Doc().m_wHardwareCode = kNewHardware;
+    for (const FamilyRow& row : kOwnFieldFamilies) {
+        SCOPED_TRACE(testing::Message() << row.nType << " " << row.pszClass);
+        auto pBlock = Create(row.nType);
+        Fill(*pBlock);
+        auto pCopy = Create(row.nType);
+        pBlock->CopyTo(pCopy.get(), TRUE);
+        auto pExpected = Create(row.nType);
+        FillCommon(*pExpected);
+        if (CopiesOwnFields(row.nType))
+            FillOwn(*pExpected);
+        EXPECT_EQ(StoreObject(pCopy.get()), StoreObject(pExpected.get())) << "the copy";
+
+        const Bytes first = StoreObject(pBlock.get());
+        auto pLoaded = LoadObjectAs<CBlockObj>(first, &active.Doc());
+        ASSERT_TRUE(pLoaded);
+        EXPECT_STREQ(pLoaded->GetRuntimeClass()->m_lpszClassName, row.pszClass);
+        EXPECT_EQ(StoreObject(pLoaded.get()), first);
+        // The capability bits are not stored: a loaded block has its class's own.
+        EXPECT_EQ(pLoaded->m_nCapFlags, row.nCapFlags);
+    }
 }
 
 } // namespace

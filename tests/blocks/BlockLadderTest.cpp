@@ -11,10 +11,9 @@
 
 namespace {
 
-class BlockLadderTest : public testing::Test {
+class BlockLadderTest : public RecordTest {
 protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
+    BlockLadderTest() : RecordTest(DOC_TYPE_LAD) {}
     BOOL HasComment(CVetlaDoc& doc, int nOperand)
     {
         CString strComment;
@@ -37,8 +36,6 @@ protected:
         pBlock->m_nOperand = nOperand;
         return pBlock;
     }
-
-    TestDocument m_active{DOC_TYPE_LAD};
 };
 
 TEST_F(BlockLadderTest, CommentStaysWhileAnotherElementUsesTheOperand)

@@ -1,7 +1,6 @@
 #include "RecordTestSupport.h"
 #include "SimDriver.h"
 
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockMR.h"
 #include "blocks/BlockTypes.h"
 
@@ -9,12 +8,7 @@
 
 namespace {
 
-class BlockMRTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
-    TestDocument m_active;
-};
+using BlockMRTest = RecordTest;
 
 TEST_F(BlockMRTest, ModbusFieldsAreStoredInTheirMixedOrderAndWidths)
 {

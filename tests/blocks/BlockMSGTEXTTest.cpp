@@ -2,10 +2,8 @@
 #include "SimDriver.h"
 
 #include "blocks/BlockComment.h"
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockMSGTEXT.h"
 #include "blocks/BlockTypes.h"
-#include "blocks/MessageTextClasses.h"
 #include "blocks/Widget.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +13,9 @@
 
 namespace {
 
-class BlockMSGTEXTTest : public testing::Test {
+class BlockMSGTEXTTest : public RecordTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterBlockClasses();
-        RegisterMessageTextClasses();
-    }
-    void SetUp() override { m_active.Doc().m_wHardwareCode = kNewHardware; }
-
-    TestDocument m_active;
+    BlockMSGTEXTTest() { m_active.Doc().m_wHardwareCode = kNewHardware; }
 };
 
 CWidget* NewWidget(int nBlockNumber)

@@ -13,10 +13,8 @@
 
 namespace {
 
-class ConnectLineObjTest : public testing::Test {
+class ConnectLineObjTest : public RecordTest {
 protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
     CBlockObj* AddBlock(int nType, int nNumber)
     {
         CBlockObj* pBlock = m_active.Add(CreateBlockForType(nType, nullptr, nullptr));
@@ -24,12 +22,6 @@ protected:
         return pBlock;
     }
 
-    std::unique_ptr<CConnectLineObj> RoundTrip(const CConnectLineObj& line)
-    {
-        return LoadObjectAs<CConnectLineObj>(StoreObject(&line), &m_active.Doc());
-    }
-
-    TestDocument m_active;
     RecordingSurface m_surface;
     CDC m_dc{m_surface};
 };

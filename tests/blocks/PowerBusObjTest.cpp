@@ -1,6 +1,5 @@
 #include "RecordTestSupport.h"
 
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/PowerBusObj.h"
 #include "platform/gdi/DC.h"
@@ -10,11 +9,9 @@
 
 namespace {
 
-class PowerBusObjTest : public testing::Test {
+class PowerBusObjTest : public RecordTest {
 protected:
-    static void SetUpTestSuite() { RegisterBlockClasses(); }
-
-    TestDocument m_active{DOC_TYPE_LAD};
+    PowerBusObjTest() : RecordTest(DOC_TYPE_LAD) {}
 };
 
 TEST_F(PowerBusObjTest, BothConstructorsGiveTheRailWithoutPins)

@@ -1,11 +1,16 @@
 // Helpers of the record tests of the analog, special, message-text, Modbus, WiFi, data-log and
-// ladder classes, the wires, the power rail and the comment box: archives in memory that carry
-// a document, as the project file's archive does, and little-endian byte reading.
+// ladder classes, the wires, the power rail and the comment box: their fixture, archives in
+// memory that carry a document, as the project file's archive does, and little-endian byte
+// reading.
 #pragma once
 
 #include "BlockObjTest.h"
 
+#include "blocks/BlockFactory.h"
+#include "blocks/MessageTextClasses.h"
 #include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
@@ -34,6 +39,25 @@ std::unique_ptr<T> LoadObjectAs(const Bytes& bytes, CVetlaDoc* pDoc)
         return nullptr;
     return std::unique_ptr<T>(static_cast<T*>(pObject.release()));
 }
+
+// The block and message-text classes registered for loading, and an active document.
+class RecordTest : public testing::Test {
+protected:
+    explicit RecordTest(int nDocType = DOC_TYPE_FBD) : m_active(nDocType) {}
+    static void SetUpTestSuite()
+    {
+        RegisterBlockClasses();
+        RegisterMessageTextClasses();
+    }
+    // The object stored and read back with the active document as the archive's.
+    template <class T>
+    std::unique_ptr<T> RoundTrip(const T& object)
+    {
+        return LoadObjectAs<T>(StoreObject(&object), &m_active.Doc());
+    }
+
+    TestDocument m_active;
+};
 
 // The cause of the archive exception that fn throws; -1 when it throws none.
 inline int ArchiveFailure(const std::function<void()>& fn)

@@ -1,9 +1,7 @@
 #include "blocks/RecordTestSupport.h"
 
 #include "blocks/BlockAnalog.h"
-#include "blocks/BlockFactory.h"
 #include "blocks/BlockTypes.h"
-#include "blocks/MessageTextClasses.h"
 #include "blocks/ParamTables.h"
 #include "blocks/Widget.h"
 
@@ -17,21 +15,9 @@ namespace {
 // A parameter id whose table width is 5 cells.
 constexpr int kFiveCellParam = 19;
 
-class WidgetTest : public testing::Test {
+class WidgetTest : public RecordTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        RegisterBlockClasses();
-        RegisterMessageTextClasses();
-    }
-    void SetUp() override { m_active.Doc().m_wHardwareCode = kNewHardware; }
-
-    std::unique_ptr<CWidget> RoundTrip(const CWidget& widget)
-    {
-        return LoadObjectAs<CWidget>(StoreObject(&widget), &m_active.Doc());
-    }
-
-    TestDocument m_active;
+    WidgetTest() { m_active.Doc().m_wHardwareCode = kNewHardware; }
 };
 
 // A parameter element 4 cells of 10 pixels wide, starting at nColumn.

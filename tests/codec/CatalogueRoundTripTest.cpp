@@ -43,13 +43,6 @@ TEST_P(CatalogueRoundTrip, EveryTypeWithItsSettingsComesBack)
     EXPECT_TRUE(std::ranges::equal(again.TextArea(), Codec().TextArea()));
 }
 
-EncodeResult Download(CVetlaDoc& doc, CVetlaCoreRule& codec)
-{
-    codec.m_pDoc = &doc;
-    EXPECT_TRUE(codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0));
-    return BuildProgramImage(codec, kStamp);
-}
-
 // Every stored setting of every type the image keeps, alone at each edge of the fields it may
 // travel in, on a block of its own: what the download sends, the upload takes back and a second
 // download sends again byte for byte; or the download refuses it before sending, naming the

@@ -51,6 +51,16 @@ inline int CountTexts(const CVetlaDoc& doc)
     return nTexts;
 }
 
+// The download's encoding of the document into the codec's buffers, allocated for the
+// document's message texts; a failed allocation fails the test and encodes nothing.
+inline EncodeResult Download(CVetlaDoc& doc, CVetlaCoreRule& codec)
+{
+    codec.m_pDoc = &doc;
+    const BOOL bAllocated = codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0);
+    EXPECT_TRUE(bAllocated);
+    return bAllocated ? BuildProgramImage(codec, kStamp) : EncodeResult{FALSE, 0, {}};
+}
+
 // An element of nKind on screen 1 or 2 of a message text, at a line and column, showing block
 // nNumber.
 inline CWidget* PlaceElement(CBlockMSGTEXT& text, int nScreen, int nLine, int nColumn, int nKind, int nNumber,
@@ -147,9 +157,7 @@ protected:
     // Allocates in download mode with the document's message texts and encodes.
     EncodeResult Encode()
     {
-        m_codec.m_pDoc = &m_doc;
-        EXPECT_TRUE(m_codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, m_doc.IsNewGenerationDoc() ? CountTexts(m_doc) : 0));
-        return BuildProgramImage(m_codec, kStamp);
+        return Download(m_doc, m_codec);
     }
 
     CVetlaCoreRule& Codec() { return m_codec; }

@@ -19,10 +19,7 @@ namespace {
 EncodeResult Send(CVetlaDoc& doc, CVetlaCoreRule& codec)
 {
     doc.UpdateSpecialBlockSizes();
-    codec.m_pDoc = &doc;
-    if (!codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0))
-        return {FALSE, 0, {}};
-    return BuildProgramImage(codec, kStamp);
+    return Download(doc, codec);
 }
 
 class GoldenRoundTrip : public testing::TestWithParam<std::string> {

@@ -32,9 +32,7 @@ struct Program {
 Program Encoded(CVetlaDoc& doc)
 {
     CVetlaCoreRule codec;
-    codec.m_pDoc = &doc;
-    EXPECT_TRUE(codec.AllocImageBuffers(CODEC_MODE_DOWNLOAD, doc.IsNewGenerationDoc() ? CountTexts(doc) : 0));
-    EXPECT_TRUE(BuildProgramImage(codec, kStamp).bOk);
+    EXPECT_TRUE(Download(doc, codec).bOk);
     return {WholeImage(codec), SaveToBytes(doc)};
 }
 

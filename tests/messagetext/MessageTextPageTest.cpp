@@ -390,9 +390,7 @@ TEST_F(MessageTextPage, AScopeTimeFromAFileLetsTheScopeDialogClose)
     CDialog::SetDialogHook([this](CDialog& d) {
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BG_BLOCK, CBN_SELCHANGE), 0);
         static_cast<CComboBox*>(d.GetDlgItem(IDC_BG_ACTUAL))->SetCurSel(0);
-        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        if (!m_boxes.Boxes().empty())
-            d.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        PressOrCancel(d);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(m_boxes.Boxes().empty()) << m_boxes.Boxes().back().text.ToUtf8();

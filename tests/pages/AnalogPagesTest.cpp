@@ -1,7 +1,7 @@
 // The analog blocks' pages through Block Properties: the scaling group on a page, the threshold
 // rows by type and controller generation, references, the ramp's, PI's and PWM's own rules, the
 // multiplexer's priorities and captions, the live values, and Apply in a running simulation.
-#include "SheetFixture.h"
+#include "FunctionPageFixture.h"
 
 #include "blocks/BlockAnalog.h"
 #include "blocks/BlockIn.h"
@@ -32,16 +32,10 @@ namespace {
 constexpr WORD kNewModel = 0x5100;
 constexpr WORD kOldModel = 0x4000;
 
-class AnalogPages : public SheetFixture {
+class AnalogPages : public FunctionPageFixture {
 protected:
     CBlockAnalog* Analog(int nType, int x = 200, int y = 200) { return static_cast<CBlockAnalog*>(Block(nType, x, y)); }
-    // Opens the block's modal sheet, runs act on its main page and presses nButton.
-    void Edit(CBlockObj* pBlock, std::function<void(CWnd&)> act, int nButton = IDOK)
-    {
-        EditModal(pBlock, [act](CPropertySheet& sheet) { act(*sheet.GetActivePage()); }, nButton);
-    }
     static void Select(CWnd& page, int nID, int nIndex) { Combo(page, nID).UserSelect(nIndex); }
-    static void Click(CWnd& page, int nID) { static_cast<CButton*>(page.GetDlgItem(nID))->Click(); }
     static CString ItemText(CWnd& page, int nID, int nIndex)
     {
         CString str;
@@ -53,7 +47,7 @@ protected:
 TEST_F(AnalogPages, TheScalingGroupFollowsTheRulesAndOkStoresTheSettledValues)
 {
     CBlockAnalog* pComp = Analog(BT_ACOMP);
-    Edit(pComp, [](CWnd& page) {
+    EditShown(pComp, [](CWnd& page) {
         EXPECT_EQ(Text(page, IDC_GAIN), CString(_T("1.00")));
         // The hints follow the layout: none over the range no sensor hides.
         const CToolTipWnd& tips = static_cast<CAnalogPage&>(page).GetTips();
@@ -93,7 +87,7 @@ TEST_F(AnalogPages, TheScalingGroupFollowsTheRulesAndOkStoresTheSettledValues)
     EXPECT_DOUBLE_EQ(pComp->m_dGain, 1.01);
     EXPECT_EQ(pComp->m_nDecimals, 3);
 
-    Edit(pComp, [](CWnd& page) {
+    EditShown(pComp, [](CWnd& page) {
         Click(page, IDC_FAHRENHEIT);
         Click(page, IDC_RESOLUTION_X01);
         Select(page, IDC_SENSOR, SENSOR_PT100);
@@ -144,7 +138,7 @@ TEST_F(AnalogPages, ThresholdRowsByTypeAndGeneration)
         SCOPED_TRACE(testing::Message() << c.nType << " model " << (c.wModel >> 8));
         Doc().m_wHardwareCode = c.wModel;
         CBlockAnalog* pBlock = Analog(c.nType);
-        Edit(
+        EditShown(
             pBlock,
             [&](CWnd& page) {
                 EXPECT_EQ(Visible(page, IDC_LIMIT1), c.pszRow1 != nullptr);
@@ -205,7 +199,7 @@ TEST_F(AnalogPages, AReferenceTickedStoresItsBlockAndUntickedStoresNone)
         SCOPED_TRACE(c.nType);
         CBlockAnalog* pBlock = Analog(c.nType, 100, 100 + 100 * int(&c - cases));
         pBlock->m_nThreshold1 = 33;
-        Edit(pBlock, [&](CWnd& page) {
+        EditShown(pBlock, [&](CWnd& page) {
             EXPECT_TRUE(Visible(page, c.nTick));
             EXPECT_TRUE(Enabled(page, c.nTick));
             Click(page, c.nTick);
@@ -221,7 +215,7 @@ TEST_F(AnalogPages, AReferenceTickedStoresItsBlockAndUntickedStoresNone)
         EXPECT_EQ(pBlock->m_nParam[BLOCK_REF_USED_PARAM + c.nRow], 1);
         EXPECT_EQ(pBlock->m_pRefBlock[c.nRow], pSource);
         EXPECT_EQ(pBlock->m_nThreshold1, 33) << "the constant stays behind the reference";
-        Edit(pBlock, [&](CWnd& page) {
+        EditShown(pBlock, [&](CWnd& page) {
             EXPECT_TRUE(Visible(page, c.nList));
             Click(page, c.nTick);
             EXPECT_TRUE(Visible(page, c.nValue));
@@ -234,14 +228,14 @@ TEST_F(AnalogPages, AReferenceTickedStoresItsBlockAndUntickedStoresNone)
     CBlockAnalog* pOld = Analog(BT_PI);
     pOld->m_pRefBlock[0] = pSource;
     pOld->m_nParam[BLOCK_REF_USED_PARAM] = 1;
-    Edit(pOld, [](CWnd& page) { EXPECT_FALSE(Visible(page, IDC_LIMIT1_REF)) << "older controllers take no references"; }, IDCANCEL);
+    EditShown(pOld, [](CWnd& page) { EXPECT_FALSE(Visible(page, IDC_LIMIT1_REF)) << "older controllers take no references"; }, IDCANCEL);
 }
 
 TEST_F(AnalogPages, TheRampClampsItsValues)
 {
     Doc().m_wHardwareCode = kOldModel;
     CBlockAnalog* pRamp = Analog(BT_ARAMP);
-    Edit(pRamp, [](CWnd& page) {
+    EditShown(pRamp, [](CWnd& page) {
         EXPECT_FALSE(Visible(page, IDC_LIMIT1_REF)) << "older controllers take no references";
         EXPECT_EQ(ItemText(page, IDC_SENSOR, SENSOR_PT100), CString(_T("PT100")));
         const struct {
@@ -282,7 +276,7 @@ TEST_F(AnalogPages, MathPrioritiesStayAPermutationAndTheMultiplexerHasNone)
 
     Doc().m_wHardwareCode = kNewModel;
     CBlockAnalog* pMath = Analog(BT_AMATH, 100, 100);
-    Edit(pMath, [](CWnd& page) {
+    EditShown(pMath, [](CWnd& page) {
         EXPECT_TRUE(Visible(page, IDC_AMATH_PRIO[0]));
         EXPECT_FALSE(Enabled(page, IDC_AMATH_REF[0])) << "nothing to reference";
         page.GetDlgItem(IDC_AMATH_PRIO[0])->SetFocus();
@@ -298,7 +292,7 @@ TEST_F(AnalogPages, MathPrioritiesStayAPermutationAndTheMultiplexerHasNone)
     EXPECT_EQ(pMath->m_nParamEx[AMATH_V4_PARAMEX], -32768);
 
     CBlockAnalog* pMux = Analog(BT_AMUX, 100, 300);
-    Edit(
+    EditShown(
         pMux,
         [](CWnd& page) {
             EXPECT_EQ(Text(page, IDC_AMATH_CAPTION[1]), CString(_T("V2(S1=0;S2=1)")));
@@ -318,7 +312,7 @@ TEST_F(AnalogPages, MathPrioritiesStayAPermutationAndTheMultiplexerHasNone)
 TEST_F(AnalogPages, PiParameterSetsAndTheIntegrationTime)
 {
     CBlockAnalog* pPI = Analog(BT_PI);
-    Edit(pPI, [](CWnd& page) {
+    EditShown(pPI, [](CWnd& page) {
         EXPECT_TRUE(static_cast<CPropertyPage&>(page).IsModified()) << "the set chosen at opening";
         EXPECT_FALSE(Enabled(page, IDC_PI_KC)) << "a fixed set locks KC";
         Select(page, IDC_PI_PARAM_SET, 3);
@@ -349,7 +343,7 @@ TEST_F(AnalogPages, PiParameterSetsAndTheIntegrationTime)
     EXPECT_EQ(pPI->m_nThreshold1, 20000);
     EXPECT_EQ(pPI->m_nThreshold2, 0);
 
-    Edit(pPI, [](CWnd& page) { Select(page, IDC_PI_PARAM_SET, 4); });
+    EditShown(pPI, [](CWnd& page) { Select(page, IDC_PI_PARAM_SET, 4); });
     EXPECT_EQ(pPI->m_nPiParamSet, 4);
     EXPECT_EQ(pPI->m_bPiUseTI, 1) << "Full level 1 keeps its 99:59 on";
     EXPECT_EQ(pPI->m_nPiTIMinutes, 99);
@@ -361,7 +355,7 @@ TEST_F(AnalogPages, PwmTimeBaseOutputAndReference)
     Doc().m_wHardwareCode = kNewModel;
     CBlockAnalog* pPwm = Analog(BT_PWM, 100, 100);
     CBlockAnalog* pSource = Analog(BT_AAMP, 100, 300);
-    Edit(pPwm, [](CWnd& page) {
+    EditShown(pPwm, [](CWnd& page) {
         EXPECT_EQ(ItemText(page, IDC_PWM_TIME_BASE, PWM_THIRD_BASE), CString(_T("Seconds(s:1/100s)")));
         Select(page, IDC_PWM_OUTPUT, 2);
         EXPECT_EQ(ItemText(page, IDC_PWM_TIME_BASE, PWM_THIRD_BASE), CString(_T("100ms:ms")));
@@ -378,7 +372,7 @@ TEST_F(AnalogPages, PwmTimeBaseOutputAndReference)
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_BASE_PARAM], 1);
     EXPECT_EQ(pPwm->m_nThreshold1, -20000);
 
-    Edit(pPwm, [](CWnd& page) {
+    EditShown(pPwm, [](CWnd& page) {
         Select(page, IDC_PWM_OUTPUT, PWM_OUTPUT_NONE);
         EXPECT_EQ(ItemText(page, IDC_PWM_TIME_BASE, PWM_THIRD_BASE), CString(_T("Seconds(s:1/100s)")));
         Click(page, IDC_PWM_REF);
@@ -393,7 +387,7 @@ TEST_F(AnalogPages, PwmTimeBaseOutputAndReference)
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_BASE_PARAM], 1) << "the base is kept";
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_REF_UNIT_PARAM], 2);
 
-    Edit(pPwm, [](CWnd& page) { Click(page, IDC_PWM_REF); });
+    EditShown(pPwm, [](CWnd& page) { Click(page, IDC_PWM_REF); });
     EXPECT_EQ(pPwm->m_nParam[TIMER_ON_REF_UNIT_PARAM], 0) << "a reference given up takes its unit along";
 }
 
@@ -494,7 +488,7 @@ TEST_F(AnalogPages, APwmReferenceWithNothingChosenIsNone)
     Doc().m_wHardwareCode = kNewModel;
     CBlockAnalog* pPwm = Analog(BT_PWM, 300, 300);
     Analog(BT_AAMP, 100, 300);
-    Edit(pPwm, [](CWnd& page) {
+    EditShown(pPwm, [](CWnd& page) {
         EXPECT_TRUE(Visible(page, IDC_PWM_TIME_HIGH));
         Combo(page, int(IDC_PWM_REF_BLOCK)).ResetContent();
         Click(page, IDC_PWM_REF);
@@ -512,7 +506,7 @@ TEST_F(AnalogPages, ChineseCaptionsOfTheWatchdogsRowsComeFromTheirOwnKeys)
     g_bChineseUI = 1;
     Doc().m_wHardwareCode = kNewModel;
     std::vector<CString> captions;
-    Edit(
+    EditShown(
         Analog(BT_AWDOG),
         [&](CWnd& page) {
             for (int nID : {IDC_LIMIT1_LABEL, IDC_LIMIT2_LABEL, IDC_RANGE_GROUP})
@@ -580,7 +574,7 @@ TEST_F(AnalogPages, TypedNumbersKeepTheBoxesRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nType << " " << c.typed);
         CBlockAnalog* pBlock = Analog(c.nType);
-        Edit(pBlock, [&](CWnd& page) {
+        EditShown(pBlock, [&](CWnd& page) {
             if (c.nID == IDC_PI_KC)
                 Select(page, IDC_PI_PARAM_SET, PI_SET_USER_DEFINED);
             QtRetype(*page.GetDlgItem(c.nID), c.typed);

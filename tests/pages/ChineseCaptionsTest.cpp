@@ -275,11 +275,7 @@ TEST_F(ChineseCaptions, APasswordTypedBesideItsChineseLabelsIsTheProgramsPasswor
             TypeInto(*pRepeat, u"SECRET");
             bTyped = true;
         }
-        // A refused OK leaves the sheet open with its message: Cancel closes it.
-        const size_t nBoxes = m_boxes.Boxes().size();
-        sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        if (m_boxes.Boxes().size() > nBoxes)
-            sheet.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        PressOrCancel(sheet);
     });
     Command(ID_FILE_PROPERTIES);
     EXPECT_TRUE(bTyped);

@@ -55,7 +55,7 @@ TEST(ModbusTables, ManualWordsKeepTheCountsBits)
 TEST_F(CommPages, ASingleWriteForcesCountOneAndAMultipleOneAllowsItsRange)
 {
     CBlockMR& write = Modbus(BT_MW);
-    EditOk(&write, [&](CPropertyPage& page) {
+    RunOK(&write, [&](CPropertyPage& page) {
         Combo(page, IDC_COMMAND).UserSelect(1);  // 06 Write Single Register
         EXPECT_EQ(Text(page, IDC_COUNT), CString(_T("1")));
         EXPECT_FALSE(Enabled(page, IDC_COUNT));
@@ -93,7 +93,7 @@ TEST_F(CommPages, AutoAddressesFollowKindAndNumberAndCountsAreClamped)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nType << " " << c.nCommand);
         CBlockMR& block = Modbus(c.nType);
-        EditOk(&block, [&](CPropertyPage& page) {
+        RunOK(&block, [&](CPropertyPage& page) {
             Combo(page, IDC_COMMAND).UserSelect(c.nCommand);
             Combo(page, IDC_DATA_KIND).UserSelect(c.nKind);
             SetText(page, IDC_DATA_NUMBER, c.lpszNumber);
@@ -108,14 +108,14 @@ TEST_F(CommPages, AutoAddressesFollowKindAndNumberAndCountsAreClamped)
     // untouched OK keeps the kind and the address, which would otherwise move to M5.
     CBlockMR& read = Modbus(BT_MR);
     std::tie(read.m_nDataKind, read.m_wDataNumber, read.m_wFirstData) = std::tuple(2, WORD(5), WORD(5));
-    EditOk(&read, [](CPropertyPage&) {});
+    RunOK(&read, [](CPropertyPage&) {});
     EXPECT_EQ(std::tuple(read.m_nDataKind, read.m_wFirstData), std::tuple(2, WORD(5)));
 }
 
 TEST_F(CommPages, ManualCoilWritesStoreTheDataWordsAndRefuseWhatIsNoHex)
 {
     CBlockMR& write = Modbus(BT_MW);
-    EditOk(&write, [&](CPropertyPage& page) {
+    RunOK(&write, [&](CPropertyPage& page) {
         Combo(page, IDC_COMMAND).UserSelect(2);  // 15 Write Multiple Coils
         Click(page, IDC_MODE_MANUAL);
         EXPECT_TRUE(Enabled(page, IDC_SETTING_BUTTON));
@@ -129,7 +129,7 @@ TEST_F(CommPages, ManualCoilWritesStoreTheDataWordsAndRefuseWhatIsNoHex)
     EXPECT_EQ(write.m_wSecondData, 0x0F);
     EXPECT_EQ(write.m_strFirstData, CString(_T("FFFF")));
     m_boxes.Clear();
-    EditOk(&write, [&](CPropertyPage& page) { SetText(page, IDC_DATA_SECOND, _T("0x1")); });
+    RunOK(&write, [&](CPropertyPage& page) { SetText(page, IDC_DATA_SECOND, _T("0x1")); });
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(write.m_strSecondData, CString(_T("F"))) << "the refused text stored nothing, the kept bits stay";
 }
@@ -141,7 +141,7 @@ TEST_F(CommPages, ManualDataBoxesShowWhatTheCommandKeeps)
     if (RunningApp::OnQt())
         InitQtControls();
     CBlockMR& write = Modbus(BT_MW);
-    EditOk(&write, [&](CPropertyPage& page) {
+    RunOK(&write, [&](CPropertyPage& page) {
         Combo(page, IDC_COMMAND).UserSelect(0);  // 05 Write Single Coil
         Click(page, IDC_MODE_MANUAL);
         if (RunningApp::OnQt()) {
@@ -156,7 +156,7 @@ TEST_F(CommPages, ManualDataBoxesShowWhatTheCommandKeeps)
     EXPECT_EQ(write.m_strFirstData, CString(_T("1")));
     EXPECT_EQ(write.m_strSecondData, CString(_T("0")));
     CString strShown;
-    EditOk(&write, [&](CPropertyPage& page) { strShown = Text(page, IDC_DATA_FIRST); });
+    RunOK(&write, [&](CPropertyPage& page) { strShown = Text(page, IDC_DATA_FIRST); });
     EXPECT_EQ(strShown, CString(_T("1")));
 }
 
@@ -198,7 +198,7 @@ TEST_F(CommPages, UdcCharactersAreTypedPastedAndStoredAsBytes)
     CBlockObj* pUdc = Block(BT_UDC);
     pUdc->m_nParam[UDC_TX_START_CHARACTER_PARAM] = 0x2;
     pUdc->m_nParam[UDC_TX_START_FLAG_PARAM] = 1;
-    EditOk(pUdc, [&](CPropertyPage& page) {
+    RunOK(pUdc, [&](CPropertyPage& page) {
         EXPECT_EQ(Text(page, IDC_UDC_TX_START), CString(_T("2")));
         EXPECT_TRUE(Enabled(page, IDC_UDC_TX_START));
         Click(page, IDC_UDC_TX_START_CHECK);
@@ -232,11 +232,11 @@ TEST_F(CommPages, UdcRefusesBadCountsAndCharactersAndClampsNumbers)
         SCOPED_TRACE(c.nID);
         m_boxes.Clear();
         const Bytes before = SaveToBytes(Doc());
-        EditOk(pUdc, [&](CPropertyPage& page) { SetText(page, c.nID, c.lpszText); });
+        RunOK(pUdc, [&](CPropertyPage& page) { SetText(page, c.nID, c.lpszText); });
         EXPECT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(SaveToBytes(Doc()), before);
     }
-    EditOk(pUdc, [&](CPropertyPage& page) {
+    RunOK(pUdc, [&](CPropertyPage& page) {
         SetText(page, IDC_UDC_TX_NUMBER, _T("40"));
         Combo(page, IDC_UDC_TX_AREA).UserSelect(1);  // AQ
         EXPECT_EQ(Text(page, IDC_UDC_TX_NUMBER), CString(_T("31")));
@@ -291,7 +291,7 @@ TEST_F(CommPages, WifiModesRefillTheListsAndTheBlockKeepsTheChoice)
     wifi.m_nRemoteKind = 0;
     wifi.m_nRemoteNumber = 5;
     wifi.m_strLabelSuffix = _T("Kept");
-    EditOk(&wifi, [&](CPropertyPage& page) {
+    RunOK(&wifi, [&](CPropertyPage& page) {
         EXPECT_EQ(Combo(page, IDC_WIFI_NUMBER).GetCurSel(), 5);
         EXPECT_EQ(Combo(page, IDC_WIFI_NUMBER).GetCount(), 32);
         EXPECT_TRUE(page.IsModified()) << "the lists filled at opening mark the page";

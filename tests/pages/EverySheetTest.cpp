@@ -485,10 +485,7 @@ TEST_P(UntouchedSheet, OkStoresEveryGivenValueAsItWas)
             for (int nPage = 0; sheet.SetActivePage(nPage); ++nPage)
                 VisitEveryControl(*sheet.GetPage(nPage), nullptr);
             VisitEveryControl(sheet, sheet.GetDlgItem(IDOK));
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            bRefused = !m_boxes.Boxes().empty();
-            if (bRefused)
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            bRefused = !PressOrCancel(dlg);
         });
         Properties(m_pBlock);
         FreeClosedWidgets();

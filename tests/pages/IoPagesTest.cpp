@@ -282,10 +282,6 @@ protected:
             act(SimPage(sheet));
         }, IDOK);
     }
-    static void Click(CWnd& page, int nID)
-    {
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(page.GetDlgItem(nID)->GetSafeHwnd()));
-    }
 };
 
 TEST_F(SimulationPage, OkNormalisesTheDigitalInputsRange)
@@ -307,7 +303,7 @@ TEST_F(SimulationPage, OkNormalisesTheDigitalInputsRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.lpszValue).ToUtf8());
         EditSim(pInput, [&](CSimulation& page) {
-            Click(page, c.nKindButton);
+            Press(page, c.nKindButton);
             page.CheckDlgButton(IDC_SIM_AUTO_RANGE, UINT(c.nAuto));
             SetText(page, IDC_SIM_VALUE, c.lpszValue);
             SetText(page, IDC_SIM_MIN, c.lpszMin);
@@ -325,11 +321,11 @@ TEST_F(SimulationPage, TheKindDecidesWhichControlsTakeInput)
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_SIM_SWITCH));
         EXPECT_FALSE(page.GetDlgItem(IDC_SIM_VALUE)->IsWindowEnabled());
         EXPECT_FALSE(page.GetDlgItem(IDC_SIM_MIN)->IsWindowEnabled());
-        Click(page, IDC_SIM_FREQUENCY);
+        Press(page, IDC_SIM_FREQUENCY);
         EXPECT_TRUE(page.GetDlgItem(IDC_SIM_VALUE)->IsWindowEnabled());
         EXPECT_FALSE(page.GetDlgItem(IDC_SIM_MIN)->IsWindowEnabled()) << "the automatic range is on";
         page.CheckDlgButton(IDC_SIM_AUTO_RANGE, 0);
-        Click(page, IDC_SIM_AUTO_RANGE);
+        Press(page, IDC_SIM_AUTO_RANGE);
         EXPECT_TRUE(page.GetDlgItem(IDC_SIM_MIN)->IsWindowEnabled());
         SetText(page, IDC_SIM_MIN, _T("300"));
         SetText(page, IDC_SIM_MAX, _T("20"));
@@ -446,7 +442,7 @@ TEST_F(SimulationPage, AMomentaryBreakSwitchesTheRunningInputAtOnce)
                              Step{IDC_SIM_FREQUENCY, 0}}) {
         SCOPED_TRACE(step.nButton);
         pInput->m_bPinChanged[BLOCK_FIRST_OUTPUT] = 0;
-        Click(page, step.nButton);
+        Press(page, step.nButton);
         Press(*pSheet, ID_APPLY_NOW);
         EXPECT_EQ(pInput->m_nPinValue[BLOCK_FIRST_OUTPUT], step.nOutput);
         EXPECT_EQ(pInput->m_bPinChanged[BLOCK_FIRST_OUTPUT], 1);

@@ -249,9 +249,7 @@ TEST_F(LadderSheet, ATypedOperandIsStoredOrRefusedAndTheSimulationPageFollowsIt)
                 const bool bDigital = c.nType != BT_ACONTACT;
                 if (sheet.m_pSimPage && (sheet.m_pSimPage->IsDlgButtonChecked(IDC_SIM_FREQUENCY) != 0) == bDigital)
                     shown = sheet.m_pSimPage->GetValues();
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(buttons[i], BN_CLICKED), 0);
-                if (!m_boxes.Boxes().empty())  // refused: the sheet is still open
-                    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                PressOrCancel(dlg, buttons[i]);
             });
             Properties(pElement);
             const auto named = std::count_if(m_boxes.Boxes().begin(), m_boxes.Boxes().end(),

@@ -1,6 +1,6 @@
-// The sheet fixture with the steps the page tests of the word, relay, memory and communication
-// blocks share: typing into a control, clicking it, asking whether it shows, and a modal OK
-// that is followed by Cancel when the page refused it.
+// The sheet fixture with the steps the page tests of the blocks share: typing into a control,
+// clicking it, asking whether it shows, and a modal OK that is followed by Cancel when the page
+// refused it.
 #pragma once
 
 #include "SheetFixture.h"
@@ -29,26 +29,25 @@ protected:
     }
     static void Click(CWnd& page, int nID) { page.GetDlgItem(nID)->SendMessage(BM_CLICK); }
     // EditModal with act run on the page the sheet shows first.
-    void EditShown(CBlockObj* pBlock, std::function<void(CPropertyPage&)> act, int nButton)
+    void EditShown(CBlockObj* pBlock, std::function<void(CPropertyPage&)> act, int nButton = IDOK)
     {
         EditModal(pBlock, [act = std::move(act)](CPropertySheet& sheet) { act(*sheet.GetActivePage()); }, nButton);
     }
-    // The next modal sheet: act on its main page, then OK; a refused OK (its message shown)
-    // is followed by Cancel, as the user would.
-    void OnOk(std::function<void(CPropertyPage&)> act)
+    // The block's sheet: act runs on its main page, then OK; a sheet that stays open (a value
+    // was refused, which the page says in a box) is cancelled. TRUE when OK closed it.
+    BOOL RunOK(CBlockObj* pBlock, const std::function<void(CPropertyPage&)>& act, int nButton = IDOK)
     {
-        CDialog::SetDialogHook([this, act](CDialog& dlg) {
-            act(*static_cast<CPropertySheet&>(dlg).GetActivePage());
-            const size_t nBoxes = m_boxes.Boxes().size();
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            if (m_boxes.Boxes().size() > nBoxes)
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        BOOL bClosed = FALSE;
+        bool bShown = false;
+        CDialog::SetDialogHook([&](CDialog& dlg) {
+            bShown = true;
+            auto& sheet = static_cast<CPropertySheet&>(dlg);
+            act(*sheet.GetActivePage());
+            bClosed = PressOrCancel(dlg, nButton);
         });
-    }
-    // OnOk, then Properties on the block.
-    void EditOk(CBlockObj* pBlock, std::function<void(CPropertyPage&)> act)
-    {
-        OnOk(std::move(act));
         Properties(pBlock);
+        CDialog::SetDialogHook(nullptr);
+        EXPECT_TRUE(bShown) << "the block's sheet opened";
+        return bClosed;
     }
 };

@@ -62,7 +62,7 @@ TEST_F(RelayMemPages, ACheckedRetentivityComesBackAsItWas)
         SCOPED_TRACE(nType);
         CBlockObj* pBlock = Block(nType);
         pBlock->m_nParam[BLOCK_RETENTIVE_PARAM] = 1;
-        EditOk(pBlock, [](CPropertyPage&) {});
+        RunOK(pBlock, [](CPropertyPage&) {});
         EXPECT_EQ(pBlock->m_nParam[BLOCK_RETENTIVE_PARAM], 1);
         EXPECT_EQ(pBlock->m_nParamEx[PR_SET_WINS_PARAMEX], 0);
     }

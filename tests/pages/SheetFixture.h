@@ -122,6 +122,17 @@ protected:
         CDialog::SetDialogHook(nullptr);
         return bStillOpen;
     }
+    // nButton on the shown dialog; one that stays open with a new box saying why (a value was
+    // refused) is left with Cancel, as the user leaves it. True when the button closed it.
+    bool PressOrCancel(CDialog& dlg, int nButton = IDOK)
+    {
+        const size_t nBoxes = m_boxes.Boxes().size();
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+        if (m_boxes.Boxes().size() == nBoxes)
+            return true;
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return false;
+    }
     // The pages' texts by key, the template's text where a key has none.
     static void UseTexts(std::map<WORD, CString> texts)
     {

@@ -449,11 +449,7 @@ TEST_F(TimerPages, YearlyDatesAreCheckedAgainstTheirMonth)
             CBlockPage& page = MainPage(static_cast<CPropertySheet&>(dlg));
             page.SetDlgItemInt(IDC_YT_ON_MONTH, UINT(c.nMonth));
             page.SetDlgItemInt(IDC_YT_ON_DAY, UINT(c.nDay));
-            dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            // A refusal keeps the sheet: it is left with Cancel.
-            bRefused = !m_boxes.Boxes().empty();
-            if (bRefused)
-                dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            bRefused = !PressOrCancel(dlg);
         });
         Properties(pTimer);
         EXPECT_EQ(bRefused, c.lpszPrompt != nullptr);

@@ -93,7 +93,7 @@ TEST_F(WordPages, PastedMaskTextIsReadInEitherCaseOrRefusedAtOk)
         CBlockObj* pMask = Block(BT_XORM);
         pMask->m_nParam[WORDOP_OPERAND_PARAM] = 0x77;
         m_boxes.Clear();
-        EditOk(pMask, [&](CPropertyPage& page) { SetText(page, IDC_PARAM_VALUE, c.lpszPasted); });
+        RunOK(pMask, [&](CPropertyPage& page) { SetText(page, IDC_PARAM_VALUE, c.lpszPasted); });
         EXPECT_EQ(pMask->m_nParam[WORDOP_OPERAND_PARAM], c.nMask);
         EXPECT_EQ(m_boxes.Boxes().size(), c.bAccepted ? 0u : 1u);
     }
@@ -227,7 +227,7 @@ TEST_F(WordPages, ModuloRefusesABaseOfZeroAndRemainderTakesIt)
         CBlockObj* pBlock = Block(nType);
         pBlock->m_nParam[WORDOP_OPERAND_PARAM] = 7;
         m_boxes.Clear();
-        EditOk(pBlock, [](CPropertyPage& page) { SetText(page, IDC_PARAM_VALUE, _T("0")); });
+        RunOK(pBlock, [](CPropertyPage& page) { SetText(page, IDC_PARAM_VALUE, _T("0")); });
         if (nType == BT_MOD) {
             ASSERT_EQ(m_boxes.Boxes().size(), 1u);
             EXPECT_EQ(m_boxes.Boxes()[0].text, CString(_T("Base number cannot be zero!")));
